@@ -58,7 +58,17 @@ std::string readFile(const fs::path& path)
     const auto fail = [&](const char* what, const std::string& why) {
         return Error(std::string(what) + " \"" + path.string() + "\". " + why);
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // What is not a regular file is refused before it is opened: opening a
+    // FIFO waits for a writer, and opening a device may act on it.
+    struct stat before = {};
+    if (::stat(path.c_str(), &before) != 0)
+        throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
+    if (S_ISDIR(before.st_mode))
+        throw fail("Cannot open file", "It is a folder.");
+    if (!S_ISREG(before.st_mode))
+        throw fail("Cannot open file", "It is not a file.");
+    // Non-blocking, in case a FIFO took the file's place since the check.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
     struct FdCloser
@@ -71,6 +81,11 @@ std::string readFile(const fs::path& path)
         throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
     if (S_ISDIR(info.st_mode))
         throw fail("Cannot open file", "It is a folder.");
+    if (!S_ISREG(info.st_mode))
+        throw fail("Cannot open file", "It is not a file.");
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     // One read of the size the file has now, then on to its end in case it grew.
     std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t used = 0;
@@ -97,8 +112,8 @@ Lines readLines(const fs::path& path)
 
 namespace {
 
-// Temporary files of the save path: ".<target>.<pid>-<tag>.kestrava-tmp". The
-// leading dot keeps them out of every listing; the process id tells a stale one
+// Temporary files of the save path: ".<target>.<pid>-<tag>.kestrava-tmp". Their
+// suffix keeps them out of every listing; the process id tells a stale one
 // (its writer is gone) from one that another running program is writing now.
 constexpr std::string_view kTempSuffix = ".kestrava-tmp";
 
@@ -305,7 +320,7 @@ std::vector<std::string> listEntries(const fs::path& folder, bool folders)
         const bool isFolder = it->is_directory(typeEc);
         const bool isFile = it->is_regular_file(typeEc);
         const std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.')
+        if (name.empty() || isTemporaryFileName(name))
             continue;
         if (folders ? isFolder : isFile)
             names.push_back(name);

@@ -15,6 +15,9 @@ Lines splitLines(std::string_view text);
 // Every line followed by CR LF.
 std::string joinLines(const Lines& lines);
 
+// The one guarded read of a file a user can name or place: what is not a
+// regular file (a FIFO, a device, a folder) is refused without being opened,
+// so no state of the file system makes a read wait.
 std::string readFile(const std::filesystem::path& path);
 Lines readLines(const std::filesystem::path& path);
 
@@ -32,8 +35,8 @@ void writeLines(const std::filesystem::path& path, const Lines& lines);
 bool isTemporaryFileName(std::string_view name);
 
 // Names of the regular files (or the sub-folders) of a folder, sorted ignoring
-// letter case. Names that start with "." (the save path's temporary files among
-// them) are not listed. A missing folder lists nothing.
+// letter case. The save path's temporary files are not listed; every other
+// name is, a leading "." included. A missing folder lists nothing.
 std::vector<std::string> listFiles(const std::filesystem::path& folder);
 std::vector<std::string> listFolders(const std::filesystem::path& folder);
 

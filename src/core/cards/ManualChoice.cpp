@@ -96,14 +96,25 @@ TablePoint ManualChoice::tablePlace(int back) const
     return inStrip(back) ? stripPlace(back) : this->back(back).place;
 }
 
-std::optional<int> ManualChoice::pick(int back)
+std::optional<std::string> ManualChoice::nextPickProblem() const
 {
-    if (!inStrip(back) || !stripEnabled())
+    if (m_remaining <= 0)
         return std::nullopt;
     const int p = total() - m_remaining;
     const auto index = static_cast<std::size_t>(p);
     if (index >= m_lefts.size() || index >= m_tops.size())
-        throw Error("The spread has no place for card " + std::to_string(p + 1) + ".");
+        return "The spread has no place for card " + std::to_string(p + 1) + ".";
+    return std::nullopt;
+}
+
+std::optional<int> ManualChoice::pick(int back)
+{
+    if (!inStrip(back) || !stripEnabled())
+        return std::nullopt;
+    if (const auto problem = nextPickProblem())
+        throw Error(*problem);
+    const int p = total() - m_remaining;
+    const auto index = static_cast<std::size_t>(p);
     const TablePoint place = choicePlace(toInteger(m_lefts[index]), toInteger(m_tops[index]));
     if (!m_faceDown)
         (void)cardPicture({}, p); // a missing draw stops the pick before it lays the back

@@ -54,6 +54,9 @@ public:
     // The strip takes picks while cards remain and a shown back is left in it.
     bool stripEnabled() const;
     bool canContinue() const { return !stripEnabled(); }
+    // Why the next pick cannot be laid (the layout lists hold no place for
+    // it), or nothing when it can: such a choice can never be completed.
+    std::optional<std::string> nextPickProblem() const;
 
     // The 0-based position back k lies on, or kUnplaced.
     int registerEntry(int back) const;

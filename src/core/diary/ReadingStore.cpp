@@ -68,8 +68,8 @@ ReadingStore::ReadingStore(const ProgramFolder& folder, Store store)
 
 std::vector<std::string> ReadingStore::list() const
 {
-    // listFiles leaves out sub-folders and names starting with ".", and sorts;
-    // removing ".srml" keeps that order.
+    // listFiles leaves out sub-folders and the save path's temporary files,
+    // and sorts; removing ".srml" keeps that order.
     std::vector<std::string> names = listFiles(m_folder);
     for (auto& name : names)
         name = replaceAll(std::move(name), ".srml", "");
@@ -83,13 +83,7 @@ fs::path ReadingStore::entryPath(std::string_view entry) const
 
 Lines ReadingStore::read(std::string_view entry) const
 {
-    // An entry stands for a file: opening a FIFO or a device in its place
-    // would wait for a writer, so those are refused unopened.
-    std::error_code ec;
-    const fs::file_status status = fs::status(entryPath(entry), ec);
-    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status))
-        throw Error("The saved reading " + inQuotes(entry) + " cannot be read. " +
-                    inQuotes(entryPath(entry).string()) + " is not a file.");
+    // The guarded read refuses a FIFO or a device in the entry's place unopened.
     SectionSources sources(m_programFolder);
     sources.selectedSavedReading = std::string(entry);
     try {
@@ -134,9 +128,6 @@ bool ReadingStore::save(std::string_view name, const Lines& document, Prompter& 
     const std::string saveName = trimmed(name);
     if (saveName.empty())
         throw Error("A reading needs a name to be saved under.");
-    // Such a file would never be listed, so the reading would seem lost.
-    if (saveName.front() == '.')
-        throw Error("The name of a saved reading cannot start with \".\".");
     if (saveName.find('/') != std::string::npos)
         throw Error("The name of a saved reading cannot hold \"/\".");
     const fs::path target = entryPath(saveName);

@@ -6,24 +6,23 @@
 #include "core/reading/Deal.h"
 #include "gui/common/FolderLists.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/reading/SelectedSpread.h"
 #include "gui/reference/TitleSetModel.h"
 
 namespace kestrava {
 
 AppState::AppState(Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)),
-      m_lists(new FolderLists(m_services.folder, this)), m_session(new ReadingSession(*this, this)),
+      m_lists(new FolderLists(m_services.folder, this)),
+      m_spread(new SelectedSpread(preferences, *m_lists, this)),
+      m_session(new ReadingSession(*this, this)),
       m_titles(new TitleSetModel(m_services.folder, this))
 {
 }
 
 std::optional<std::string> AppState::selectedSpread() const
 {
-    const int index = preferences.selectedSpread;
-    const auto& spreads = m_lists->spreads();
-    if (index < 0 || index >= static_cast<int>(spreads.size()))
-        return std::nullopt;
-    return spreads[static_cast<std::size_t>(index)];
+    return m_spread->name();
 }
 
 std::filesystem::path AppState::selectedDeckFolder() const

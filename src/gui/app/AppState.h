@@ -16,6 +16,7 @@ namespace kestrava {
 
 class FolderLists;
 class ReadingSession;
+class SelectedSpread;
 class TitleSetModel;
 
 // What the pages share: the services, the preferences with their change
@@ -35,18 +36,15 @@ public:
 
     FolderLists& lists() const { return *m_lists; }
     ReadingSession& session() const { return *m_session; }
+    // The spread selected on "New Reading", its layout and card-set rule.
+    SelectedSpread& spread() const { return *m_spread; }
     // The title set in memory, the fields of the titles editor.
     TitleSetModel& titles() const { return *m_titles; }
 
     Preferences preferences;
-    // "Use only 22 Major Arcans (Trumps)" is offered only for spreads of at most 22 cards.
-    bool majorsAllowed = true;
     // What "Preview:" of the save options shows: the last name generated.
     std::string fileNamePreview;
 
-    // The layout lists of the selected spread.
-    Lines layoutLefts;
-    Lines layoutTops;
     // The headings of the report, in the interface language.
     ReportWords words;
 
@@ -78,6 +76,7 @@ signals:
 private:
     Services m_services;
     FolderLists* m_lists;
+    SelectedSpread* m_spread;
     ReadingSession* m_session;
     TitleSetModel* m_titles;
 };

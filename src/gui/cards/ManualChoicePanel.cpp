@@ -4,9 +4,11 @@
 #include "core/Numbers.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/reading/SelectedSpread.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -22,14 +24,6 @@
 namespace kestrava {
 
 namespace {
-
-QPixmap loadPicture(const std::filesystem::path& path)
-{
-    QPixmap picture;
-    if (!picture.load(toQt(path.string())))
-        throw Error("Cannot open the picture \"" + path.string() + "\".");
-    return picture;
-}
 
 void whiten(QWidget* widget)
 {
@@ -194,8 +188,8 @@ void ManualChoicePanel::start(const std::string& question)
 
     const RenderResult& rendered = session.rendered();
     m_choice.start(p.cardSet, p.faceDown, session.hasRendering() ? rendered.fortune : Lines(),
-                   session.hasRendering() ? rendered.mirrors : Lines(), m_state.layoutLefts,
-                   m_state.layoutTops);
+                   session.hasRendering() ? rendered.mirrors : Lines(),
+                   m_state.spread().layoutLefts(), m_state.spread().layoutTops());
     m_next->setEnabled(false);
 
     m_layout->removeWidget(m_strip);
@@ -217,7 +211,7 @@ void ManualChoicePanel::start(const std::string& question)
 
     guarded(m_state.prompter(), [&] {
         m_backPicture =
-            loadPicture(backPicture(m_state.folder(), session.deckFolder(), p.customBackAlways));
+            readPixmap(backPicture(m_state.folder(), session.deckFolder(), p.customBackAlways));
     });
     for (int k = 1; k <= kBackCount; ++k) {
         CardBack* back = m_backs[static_cast<std::size_t>(k - 1)];
@@ -238,6 +232,14 @@ void ManualChoicePanel::pick(int back)
 {
     if (!m_fan->isEnabled())
         return;
+    // A choice that can never be completed ends here and gives the window back.
+    if (m_choice.inStrip(back) && m_choice.stripEnabled()) {
+        if (const auto problem = m_choice.nextPickProblem()) {
+            m_state.prompter().tell(*problem);
+            leave();
+            return;
+        }
+    }
     guarded(m_state.prompter(), [&] {
         if (!m_choice.inStrip(back))
             return;
@@ -245,7 +247,7 @@ void ManualChoicePanel::pick(int back)
         // The face is read before the back moves, so a missing picture lays nothing.
         QPixmap face;
         if (!m_state.preferences.faceDown)
-            face = loadPicture(m_choice.cardPicture(m_state.session().deckFolder(), position));
+            face = readPixmap(m_choice.cardPicture(m_state.session().deckFolder(), position));
         if (!m_choice.pick(back))
             return;
         CardBack* widget = m_backs[static_cast<std::size_t>(back - 1)];
@@ -265,7 +267,7 @@ void ManualChoicePanel::reveal(int back)
     if (m_choice.inStrip(back) || m_choice.registerEntry(back) == kUnplaced)
         return;
     guarded(m_state.prompter(), [&] {
-        const QPixmap face = loadPicture(
+        const QPixmap face = readPixmap(
             m_choice.cardPicture(m_state.session().deckFolder(), m_choice.registerEntry(back)));
         m_choice.reveal(back);
         m_backs[static_cast<std::size_t>(back - 1)]->setPixmap(face);
@@ -349,12 +351,17 @@ void ManualChoicePanel::setFullScreen(bool on)
 
 void ManualChoicePanel::ButtonNextClick()
 {
+    leave();
+    emit finished();
+}
+
+void ManualChoicePanel::leave()
+{
     m_state.session().setManualChoice(false);
     if (m_restore->isVisible())
         setFullScreen(false);
     hide();
     emit pagesHiddenRequested(false);
-    emit finished();
 }
 
 } // namespace kestrava

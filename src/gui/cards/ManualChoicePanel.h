@@ -74,6 +74,8 @@ private:
     void showCounts();
     void nameBack(int back);
     void ButtonNextClick();
+    // Ends the choice and gives the pages back.
+    void leave();
     void setFullScreen(bool on);
 
     AppState& m_state;

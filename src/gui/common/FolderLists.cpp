@@ -13,9 +13,24 @@ FolderLists::FolderLists(ProgramFolder folder, QObject* parent)
 
 void FolderLists::refresh()
 {
-    m_spreads = listSpreads(m_folder);
+    read(false);
+}
+
+void FolderLists::rebuildSpreads()
+{
+    read(true);
+}
+
+void FolderLists::read(bool spreadsRebuilt)
+{
+    std::vector<std::string> spreads = listSpreads(m_folder);
+    spreadsRebuilt = spreadsRebuilt || !m_read || spreads != m_spreads;
+    m_read = true;
+    m_spreads = std::move(spreads);
     m_decks = listFolders(m_folder.cards());
     m_sources = listDescriptionSources(m_folder);
+    if (spreadsRebuilt)
+        emit this->spreadsRebuilt();
     emit changed();
 }
 

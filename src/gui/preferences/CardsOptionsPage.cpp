@@ -5,6 +5,7 @@
 #include "gui/common/FolderLists.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/reading/SelectedSpread.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -106,7 +107,7 @@ void CardsOptionsPage::fillSources()
 void CardsOptionsPage::refresh()
 {
     const Preferences& p = m_state.preferences;
-    m_majors->setEnabled(m_state.majorsAllowed);
+    m_majors->setEnabled(m_state.spread().majorsAllowed());
 
     const QSignalBlocker blocker(m_sources);
     for (int row = 0; row < m_sources->count(); ++row) {

@@ -13,6 +13,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/reading/SelectedSpread.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -129,7 +130,11 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
         if (row >= 0 && !m_pressing)
             ListBox3Click();
     });
-    connect(&state.lists(), &FolderLists::changed, this, &NewReadingPage::fillSpreads);
+    connect(&state.lists(), &FolderLists::spreadsRebuilt, this, &NewReadingPage::fillSpreads);
+    connect(&state.spread(), &SelectedSpread::changed, this, [this] {
+        refresh();
+        updateReadingCommands();
+    });
     connect(m_deal, &QPushButton::clicked, this, &NewReadingPage::Button2Click);
     connect(deal, &QPushButton::clicked, this, &NewReadingPage::ButtonDealClick);
     connect(m_chooseByMouse, &QPushButton::clicked, this,
@@ -158,7 +163,7 @@ void NewReadingPage::showSelectedSpread()
 
 void NewReadingPage::ListBox3Click()
 {
-    m_state.preferences.selectedSpread = m_spreads->currentRow();
+    m_state.spread().select(m_spreads->currentRow());
     m_state.announcePreferences();
     // An error stops the click where it happened, with one message.
     guarded(m_state.prompter(), [this] {
@@ -200,8 +205,7 @@ void NewReadingPage::ActionLSD()
     m_layoutBox->verticalScrollBar()->setValue(0);
     if (plan.error)
         throw Error(*plan.error);
-    m_state.layoutLefts = plan.lefts;
-    m_state.layoutTops = plan.tops;
+    m_state.spread().setLayout(plan.lefts, plan.tops);
 }
 
 void NewReadingPage::Button2Click()
@@ -245,15 +249,16 @@ void NewReadingPage::adaptCardSet()
     if (!m_state.selectedSpread())
         return;
     const int cards = cardCount(spreadSources(m_state).read("CARDS", "CSS"));
-    m_state.majorsAllowed = kestrava::adaptCardSet(m_state.preferences, cards);
+    m_state.spread().adaptCardSet(cards);
     m_state.announcePreferences();
 }
 
 void NewReadingPage::refresh()
 {
     const QSignalBlocker blocker(m_spreads);
-    if (m_spreads->currentRow() != m_state.preferences.selectedSpread)
-        m_spreads->setCurrentRow(m_state.preferences.selectedSpread);
+    const int selected = m_state.spread().index();
+    if (m_spreads->currentRow() != selected)
+        m_spreads->setCurrentRow(selected);
 }
 
 } // namespace kestrava

@@ -471,7 +471,7 @@ void SpreadEditorPage::BSaveCSpreadClick()
         if (outcome == SaveOutcome::Declined)
             m_title->setFocus();
         // The New Reading list and this one refill from the folder.
-        m_state.lists().refresh();
+        m_state.lists().rebuildSpreads();
         refillList();
     });
 }
@@ -514,7 +514,7 @@ void SpreadEditorPage::BDeleteCSpreadClick()
             [&] { answeredYes = deleteSpreadFile(m_state.folder(), m_state.prompter(), file); });
     if (!answeredYes)
         return;
-    m_state.lists().refresh();
+    m_state.lists().rebuildSpreads();
     refillList();
     const int next = selectionAfterDelete(index, m_list->count());
     m_list->setCurrentRow(next);

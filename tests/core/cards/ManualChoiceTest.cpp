@@ -105,7 +105,10 @@ TEST(ManualChoice, BadLayoutStopsThePickBeforeItLays)
 {
     ManualChoice choice;
     choice.start(CardSet::All78, true, {"1", "2"}, {"normal", "normal"}, {"5", "x"}, {"5"});
+    EXPECT_FALSE(choice.nextPickProblem());
     ASSERT_EQ(choice.pick(1), 0);
+    // The layout lists hold no place for the second card: said before the pick.
+    EXPECT_EQ(choice.nextPickProblem(), "The spread has no place for card 2.");
     EXPECT_THROW(choice.pick(2), Error);
     EXPECT_TRUE(choice.inStrip(2));
     EXPECT_EQ(choice.remaining(), 1);

@@ -45,14 +45,15 @@ protected:
 
 TEST_F(ReadingStoreTest, ListsEveryFileOnceWithSrmlRemovedInFileNameOrder)
 {
+    // Only the save path's own temporary files stay out of the list.
     for (const char* name : {"b.srml", "A.srml", "a.srml.srml", "notes.txt", "Zeta.SRML",
-                             ".Reading.srml.tmp123456", "c"})
+                             ".Reading.srml.4242-123456.kestrava-tmp", ".notes.srml", "c"})
         home.writeRaw(std::string("diary/") + name, "x");
     fs::create_directories(home.root() / "diary" / "folder.srml");
     fs::create_symlink(home.root() / "diary" / "b.srml", home.root() / "diary" / "link.srml");
 
-    EXPECT_EQ(diary.list(),
-              (std::vector<std::string>{"A", "a", "b", "c", "link", "notes.txt", "Zeta.SRML"}));
+    EXPECT_EQ(diary.list(), (std::vector<std::string>{".notes", "A", "a", "b", "c", "link",
+                                                      "notes.txt", "Zeta.SRML"}));
     EXPECT_EQ(diary.entryPath("a"), home.root() / "diary" / "a.srml");
     EXPECT_EQ(diary.entryPath("notes.txt"), home.root() / "diary" / "notes.txt.srml");
     EXPECT_TRUE(database.list().empty()); // the folder does not even exist
@@ -119,12 +120,16 @@ TEST_F(ReadingStoreTest, SaveWritesTheDocumentUnchangedAndAsksBeforeReplacing)
 
 TEST_F(ReadingStoreTest, SaveRefusesNamesItCouldNotListAndReportsUnwritableFolders)
 {
-    for (const char* name : {"   ", ".hidden", "a/b"})
+    for (const char* name : {"   ", "a/b"})
         EXPECT_FALSE(errorOf([&] {
                          database.save(name, {"x"}, prompter, kDatabaseOverwriteQuestion);
                      }).empty())
             << name;
     EXPECT_FALSE(fs::exists(home.root() / "database"));
+    // A name with a leading dot is listed like any other.
+    ASSERT_TRUE(database.save(".hidden", {"x"}, prompter, kDatabaseOverwriteQuestion));
+    EXPECT_EQ(database.list(), std::vector<std::string>{".hidden"});
+    fs::remove_all(home.root() / "database");
 
     // A file where the folder should be: fails for root as well.
     home.writeRaw("database", "not a folder");

@@ -4,7 +4,9 @@
 #include "support/TempFolder.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kestrava;
@@ -84,6 +86,67 @@ TEST(TextFile, ListsSortedIgnoringCase)
     EXPECT_EQ(listFolders(home.root() / "d"), std::vector<std::string>{"sub"});
     EXPECT_TRUE(listFiles(home.root() / "none").empty());
 }
+
+TEST(TextFile, ListsNamesWithALeadingDotButNotTheSavePathsTemporaryFiles)
+{
+    test::TempProgramFolder home;
+    home.writeRaw("d/.Hidden.srml", "");
+    home.writeRaw("d/b.srml", "");
+    writeLines(home.root() / "d" / "c.srml", {"x"});
+    home.writeRaw("d/.c.srml.1-2.kestrava-tmp", "");
+    home.writeRaw("d/.x/a", "");
+    EXPECT_EQ(listFiles(home.root() / "d"),
+              (std::vector<std::string>{".Hidden.srml", "b.srml", "c.srml"}));
+    EXPECT_EQ(listFolders(home.root() / "d"), std::vector<std::string>{".x"});
+}
+
+// Each of these stands where a file is expected; none may be opened, as a
+// FIFO would make the read wait for a writer and a device may act on an open.
+struct NotAFileCase
+{
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* why;
+};
+
+class GuardedRead : public ::testing::TestWithParam<NotAFileCase>
+{
+};
+
+TEST_P(GuardedRead, RefusesWithoutOpeningAndNamesTheFile)
+{
+    test::TempProgramFolder home;
+    const auto path = home.root() / "entry.srml";
+    GetParam().make(path);
+    std::string message;
+    try {
+        readLines(path);
+    } catch (const Error& error) {
+        message = error.what();
+    }
+    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(GetParam().why), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextFile, GuardedRead,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                     "It is not a file."},
+        NotAFileCase{"LinkToFifo",
+                     [](const auto& p) {
+                         const auto fifo = p.parent_path() / "pipe";
+                         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                         std::filesystem::create_symlink(fifo, p);
+                     },
+                     "It is not a file."},
+        NotAFileCase{"Device",
+                     [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+                     "It is not a file."},
+        NotAFileCase{"Folder", [](const auto& p) { std::filesystem::create_directory(p); },
+                     "It is a folder."},
+        NotAFileCase{"Missing", [](const auto&) {}, "No such file"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextFile, ReplaceAllDoesNotRescanInsertedText)
 {

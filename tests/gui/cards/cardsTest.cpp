@@ -83,6 +83,7 @@ private slots:
     void lastPickOpensContinue();
     void deckAtTheBottom();
     void keyboardPicksAndReveals();
+    void aPickWithNoPlaceEndsTheChoice();
 };
 
 void CardsTest::picksLayPositionsInOrder()
@@ -184,6 +185,32 @@ void CardsTest::keyboardPicksAndReveals()
     c.back(5)->setFocus();
     QTest::keyClick(c.back(5), Qt::Key_Space);
     QCOMPARE(c.panel->choice().registerEntry(5), 1);
+}
+
+void CardsTest::aPickWithNoPlaceEndsTheChoice()
+{
+    ProgramFixture fixture;
+    addBack(fixture);
+    auto window = fixture.start();
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    // The file grows to five cards behind the program's back: the layout shown
+    // holds three places.
+    fixture.addSpread("Three Cards", 5);
+    click(window.get(), "ButtonShowDeck");
+    auto* panel = window->findChild<ManualChoicePanel*>();
+    QVERIFY(panel->isVisible());
+    QCOMPARE(widget<QLineEdit>(window.get(), "tc")->text(), QStringLiteral("5"));
+    for (int k = 1; k <= 3; ++k)
+        QTest::mouseClick(backWidget(window.get(), k), Qt::LeftButton);
+    QVERIFY(fixture.prompter.messages.empty());
+
+    QTest::mouseClick(backWidget(window.get(), 4), Qt::LeftButton);
+    QCOMPARE(fixture.prompter.messages,
+             std::vector<std::string>{"The spread has no place for card 4."});
+    // The window is given back: no choice in progress, the pages are there.
+    QVERIFY(!panel->isVisible());
+    QVERIFY(widget<QTabWidget>(window.get(), "PageControl1")->isVisible());
+    QVERIFY(!window->findChild<AppState*>()->session().manualChoice());
 }
 
 QTEST_MAIN(CardsTest)

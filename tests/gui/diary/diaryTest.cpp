@@ -211,9 +211,12 @@ void DiaryTest::anEntryThatIsNotAFileIsRefusedUnopened()
     click(window.get(), "RadioButton5");
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("pipe"));
     click(window.get(), "Button8");
-    QCOMPARE(fixture.prompter.messages.size(), 2u);
+    // Edit reads the entry too: refused the same way, never waiting on the pipe.
+    click(window.get(), "Button19");
+    QCOMPARE(fixture.prompter.messages.size(), 3u);
     for (const std::string& message : fixture.prompter.messages)
-        QVERIFY2(message.find("pipe.srml\" is not a file") != std::string::npos, message.c_str());
+        QVERIFY2(message.find("pipe.srml\". It is not a file.") != std::string::npos,
+                 message.c_str());
     QVERIFY(!window->pages()->isTabVisible(MainWindow::CardTable));
 }
 

@@ -3,6 +3,7 @@
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/AppState.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/reading/SelectedSpread.h"
 #include "support/GuiFixture.h"
 
 #include <QLabel>
@@ -57,6 +58,8 @@ private slots:
     void layoutStopsAtABadPosition();
     void emptyDescriptionGivesTheHeadingOnly();
     void layoutOpensAtItsTopLeftCorner();
+    void aRebuiltSpreadListLeavesNothingSelected();
+    void spreadsWithALeadingDotAreListed();
 };
 
 void ReadingTest::selectingASpreadShowsItAndEnablesTheCommands()
@@ -74,12 +77,12 @@ void ReadingTest::selectingASpreadShowsItAndEnablesTheCommands()
     QCOMPARE(page.at(4), std::string("<title>Three Cards</title>"));
     QCOMPARE(page.at(8), std::string("About Three Cards<br />"));
     QVERIFY(hasDrawing(widget<QLabel>(window.get(), "Image8")));
-    QCOMPARE(window->state().layoutLefts, Lines({"10", "50", "90"}));
+    QCOMPARE(window->state().spread().layoutLefts(), Lines({"10", "50", "90"}));
 
     // A click on the selected entry shows the spread afresh.
     fixture.addSpread("Three Cards", 2);
     clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
-    QCOMPARE(window->state().layoutLefts, Lines({"10", "50"}));
+    QCOMPARE(window->state().spread().layoutLefts(), Lines({"10", "50"}));
     QVERIFY(fixture.prompter.messages.empty());
 }
 
@@ -100,7 +103,7 @@ void ReadingTest::anUnreadableSpreadStopsTheClick()
     const auto window = fixture.start();
     if (!before.isEmpty())
         clickListEntry(window.get(), "ListBox3", before);
-    const Lines lefts = window->state().layoutLefts;
+    const Lines lefts = window->state().spread().layoutLefts();
     const auto page = fixture.folder().xfiles() / "tmp0.srml";
     const Lines shown = before.isEmpty() ? Lines() : readLines(page);
     std::filesystem::remove(fixture.folder().spreads() / "Thirty.srml");
@@ -115,7 +118,7 @@ void ReadingTest::anUnreadableSpreadStopsTheClick()
     QCOMPARE(std::filesystem::exists(page), !before.isEmpty());
     if (!before.isEmpty())
         QCOMPARE(readLines(page), shown);
-    QCOMPARE(window->state().layoutLefts, lefts);
+    QCOMPARE(window->state().spread().layoutLefts(), lefts);
     for (const char* command : {"Button2", "ButtonShowDeck", "Button16"})
         QCOMPARE(widget<QPushButton>(window.get(), command)->isEnabled(), !before.isEmpty());
     QCOMPARE(widget<QRadioButton>(window.get(), "RadioButton1")->isEnabled(), true);
@@ -340,6 +343,49 @@ void ReadingTest::layoutOpensAtItsTopLeftCorner()
     auto* box = widget<QScrollArea>(window.get(), "ScrollBoxLayout");
     QCOMPARE(box->horizontalScrollBar()->value(), 0);
     QCOMPARE(box->verticalScrollBar()->value(), 0);
+}
+
+void ReadingTest::aRebuiltSpreadListLeavesNothingSelected()
+{
+    ProgramFixture fixture;
+    const auto window = fixture.start();
+    AppState& state = window->state();
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    QCOMPARE(state.spread().layoutLefts().size(), std::size_t(3));
+
+    // The spread editor saves a spread that sorts first: every index moves on.
+    auto* title = widget<QLineEdit>(window.get(), "LESpreadTitle");
+    showPageOf(title);
+    title->setFocus();
+    QTest::keyClicks(title, QStringLiteral("Aaa"));
+    click(window.get(), "BSaveCSpread");
+    QVERIFY(fixture.prompter.messages.empty());
+
+    auto* list = widget<QListWidget>(window.get(), "ListBox3");
+    showPageOf(list);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Aaa"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentRow(), -1);
+    QVERIFY(!state.selectedSpread());
+    QVERIFY(state.spread().layoutLefts().empty());
+    for (const char* command : {"Button2", "ButtonShowDeck", "Button16"})
+        QVERIFY2(!widget<QPushButton>(window.get(), command)->isEnabled(), command);
+
+    // Choosing again deals the spread chosen, on its own layout.
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Thirty"));
+    QCOMPARE(state.spread().layoutLefts().size(), std::size_t(30));
+    click(window.get(), "Button2");
+    QCOMPARE(state.session().rendered().fortune.size(), std::size_t(30));
+}
+
+void ReadingTest::spreadsWithALeadingDotAreListed()
+{
+    ProgramFixture fixture;
+    fixture.addSpread(".Hidden", 3);
+    const auto window = fixture.start();
+    clickListEntry(window.get(), "ListBox3", QStringLiteral(".Hidden"));
+    QCOMPARE(window->state().selectedSpread(), std::optional<std::string>(".Hidden"));
+    QVERIFY(widget<QPushButton>(window.get(), "Button2")->isEnabled());
 }
 
 QTEST_MAIN(ReadingTest)

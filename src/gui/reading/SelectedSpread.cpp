@@ -1,0 +1,56 @@
+#include "gui/reading/SelectedSpread.h"
+
+#include "core/app/Preferences.h"
+#include "core/reading/Deal.h"
+#include "gui/common/FolderLists.h"
+
+namespace kestrava {
+
+SelectedSpread::SelectedSpread(Preferences& preferences, const FolderLists& lists, QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_lists(lists)
+{
+    connect(&lists, &FolderLists::spreadsRebuilt, this, &SelectedSpread::clear);
+}
+
+int SelectedSpread::index() const
+{
+    const int index = m_preferences.selectedSpread;
+    return index >= 0 && index < static_cast<int>(m_lists.spreads().size()) ? index : -1;
+}
+
+std::optional<std::string> SelectedSpread::name() const
+{
+    const int i = index();
+    if (i < 0)
+        return std::nullopt;
+    return m_lists.spreads()[static_cast<std::size_t>(i)];
+}
+
+void SelectedSpread::select(int index)
+{
+    m_preferences.selectedSpread = index;
+    emit changed();
+}
+
+void SelectedSpread::clear()
+{
+    m_preferences.selectedSpread = -1;
+    m_lefts.clear();
+    m_tops.clear();
+    emit changed();
+}
+
+void SelectedSpread::setLayout(Lines lefts, Lines tops)
+{
+    m_lefts = std::move(lefts);
+    m_tops = std::move(tops);
+    emit changed();
+}
+
+void SelectedSpread::adaptCardSet(int cards)
+{
+    m_majorsAllowed = kestrava::adaptCardSet(m_preferences, cards);
+    emit changed();
+}
+
+} // namespace kestrava
