@@ -126,14 +126,19 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
         m_pressing = false;
         ListBox3Click();
     });
-    connect(m_spreads, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && !m_pressing)
+    // Keys select as they move; focus alone (which makes the first entry
+    // current without selecting it) selects nothing.
+    connect(m_spreads, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_pressing && !m_spreads->selectedItems().isEmpty())
             ListBox3Click();
     });
     connect(&state.lists(), &FolderLists::spreadsRebuilt, this, &NewReadingPage::fillSpreads);
+    // The commands follow a click or a page show; a selection that is gone
+    // takes them away at once, so nothing deals a spread no longer chosen.
     connect(&state.spread(), &SelectedSpread::changed, this, [this] {
         refresh();
-        updateReadingCommands();
+        if (!m_state.selectedSpread())
+            updateReadingCommands();
     });
     connect(m_deal, &QPushButton::clicked, this, &NewReadingPage::Button2Click);
     connect(deal, &QPushButton::clicked, this, &NewReadingPage::ButtonDealClick);

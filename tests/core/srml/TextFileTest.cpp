@@ -3,10 +3,13 @@
 #include "core/Error.h"
 #include "support/TempFolder.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kestrava;
@@ -118,12 +121,21 @@ TEST_P(GuardedRead, RefusesWithoutOpeningAndNamesTheFile)
     test::TempProgramFolder home;
     const auto path = home.root() / "entry.srml";
     GetParam().make(path);
+    // Should a read open a FIFO after all, a late writer lets it go on, so
+    // the case fails instead of waiting for ever.
+    std::thread release([&path] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+    });
     std::string message;
     try {
         readLines(path);
     } catch (const Error& error) {
         message = error.what();
     }
+    release.join();
     EXPECT_NE(message.find(path.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().why), std::string::npos) << message;
 }

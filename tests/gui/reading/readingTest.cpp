@@ -365,7 +365,6 @@ void ReadingTest::aRebuiltSpreadListLeavesNothingSelected()
     showPageOf(list);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Aaa"));
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(list->currentRow(), -1);
     QVERIFY(!state.selectedSpread());
     QVERIFY(state.spread().layoutLefts().empty());
     for (const char* command : {"Button2", "ButtonShowDeck", "Button16"})
