@@ -19,10 +19,13 @@ public:
     virtual Answer ask(std::string_view question) = 0;
     // A modal message.
     virtual void tell(std::string_view message) = 0;
-    // A save dialog: the chosen file, or nothing when the user cancels.
-    virtual std::optional<std::filesystem::path>
-    chooseSaveFile(std::string_view title, std::string_view filter,
-                   const std::filesystem::path& start) = 0;
+    // A save dialog opened in `folder` with `fileName` proposed (either may be
+    // empty: the dialog's own folder, no name): the chosen file, or nothing
+    // when the user cancels.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
+                                                                std::string_view filter,
+                                                                const std::filesystem::path& folder,
+                                                                std::string_view fileName) = 0;
 };
 
 } // namespace kestrava

@@ -25,7 +25,8 @@ public:
     Answer ask(std::string_view) override { return m_answer; }
     void tell(std::string_view) override {}
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view, std::string_view,
-                                                        const std::filesystem::path&) override
+                                                        const std::filesystem::path&,
+                                                        std::string_view) override
     {
         return std::nullopt;
     }

@@ -161,10 +161,10 @@ bool ReadingEditor::set(std::optional<int> card, bool reversed)
 
 std::optional<int> ReadingEditor::firstEmptyPosition() const
 {
-    const std::size_t lines = std::max(m_entry.fortune.size(), m_entry.mirrors.size());
-    for (std::size_t i = 0; i < lines; ++i) {
-        if (!cardAt(static_cast<int>(i) + 1))
-            return static_cast<int>(i) + 1;
+    // Only a position with a panel can be set; the lines past it stay as they are.
+    for (int position = 1; position <= shownPositions(); ++position) {
+        if (!cardAt(position))
+            return position;
     }
     return std::nullopt;
 }
@@ -196,7 +196,7 @@ DiarySaveOutcome ReadingEditor::saveAsNew(Prompter& prompter, const ProgramFolde
     std::error_code ec;
     fs::create_directories(folder.diary(), ec);
     std::optional<fs::path> file =
-        prompter.chooseSaveFile(kDiarySaveTitle, kDiaryFileFilter, folder.diary());
+        prompter.chooseSaveFile(kDiarySaveTitle, kDiaryFileFilter, folder.diary(), {});
     if (!file)
         return DiarySaveOutcome::Declined;
     if (!file->has_extension())

@@ -75,7 +75,7 @@ public:
     // chosen or the selected position lies beyond the reading.
     bool set(std::optional<int> card, bool reversed);
 
-    // The first position whose card was never set.
+    // The first position shown (1..30) whose card was never set.
     std::optional<int> firstEmptyPosition() const;
     // The "DIARY" document of the edited reading.
     Lines compose() const;

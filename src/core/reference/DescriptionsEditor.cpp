@@ -84,6 +84,22 @@ bool DescriptionsEditor::modified(const CardTexts& panes) const
                       paneText(panes.reversed) != paneText(m_loaded.reversed));
 }
 
+bool DescriptionsEditor::leave(const CardTexts& panes, Prompter& prompter)
+{
+    if (!modified(panes))
+        return true;
+    switch (prompter.ask(kSaveDescriptionsQuestion)) {
+    case Answer::Yes:
+        save(panes);
+        return true;
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void DescriptionsEditor::reset(const CardTexts& panes, Prompter& prompter)
 {
     if (modified(panes) && prompter.ask(kSaveDescriptionsQuestion) == Answer::Yes)

@@ -50,6 +50,11 @@ public:
     // Whether the panes show other text than was loaded or last saved.
     bool modified(const CardTexts& panes) const;
 
+    // Whether the loaded card may give way to another. Panes that differ from
+    // what was loaded are offered for saving first: Yes saves them, No drops
+    // them, Cancel keeps the card. A failed save stops with its error.
+    bool leave(const CardTexts& panes, Prompter& prompter);
+
     // Back to no card loaded. Panes that differ from what was loaded are
     // offered for saving first; Yes saves them, any other answer drops them.
     // A failed save stops with its error and keeps the card loaded.

@@ -51,11 +51,13 @@ void GuiPrompter::tell(std::string_view message)
     messageBox(m_parent, message)->exec();
 }
 
-std::optional<std::filesystem::path> GuiPrompter::chooseSaveFile(std::string_view title,
-                                                                 std::string_view filter,
-                                                                 const std::filesystem::path& start)
+std::optional<std::filesystem::path>
+GuiPrompter::chooseSaveFile(std::string_view title, std::string_view filter,
+                            const std::filesystem::path& folder, std::string_view fileName)
 {
-    QFileDialog dialog(m_parent, toQt(title), pathText(start));
+    QFileDialog dialog(m_parent, toQt(title));
+    if (!folder.empty())
+        dialog.setDirectory(pathText(folder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Whoever asks decides about replacing a file; the dialog never asks itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -63,7 +65,8 @@ std::optional<std::filesystem::path> GuiPrompter::chooseSaveFile(std::string_vie
     const auto suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(toQt(filter));
     if (suffix.hasMatch())
         dialog.setDefaultSuffix(suffix.captured(1));
-    dialog.selectFile(pathText(start));
+    // The name alone, so the dialog stays in the folder it was given.
+    dialog.selectFile(toQt(fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return toPath(dialog.selectedFiles().constFirst());

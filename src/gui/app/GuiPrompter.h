@@ -17,9 +17,10 @@ public:
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
-    std::optional<std::filesystem::path>
-    chooseSaveFile(std::string_view title, std::string_view filter,
-                   const std::filesystem::path& start) override;
+    std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
+                                                        std::string_view filter,
+                                                        const std::filesystem::path& folder,
+                                                        std::string_view fileName) override;
 
 private:
     QWidget* m_parent = nullptr;

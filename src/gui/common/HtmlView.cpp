@@ -80,10 +80,10 @@ void HtmlView::waitUntilLoaded()
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& start)
+void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& folder)
 {
     const auto file =
-        prompter.chooseSaveFile("Save As", "Web Page, HTML only (*.html *.htm)", start);
+        prompter.chooseSaveFile("Save As", "Web Page, HTML only (*.html *.htm)", folder, {});
     if (!file)
         return;
     std::error_code error;

@@ -23,7 +23,7 @@ public:
     // Waits until the page being loaded is shown.
     void waitUntilLoaded();
     // The view's own "Save As": asks for a file and writes the page shown.
-    void saveAs(Prompter& prompter, const std::filesystem::path& start);
+    void saveAs(Prompter& prompter, const std::filesystem::path& folder);
 
 signals:
     void saved(const QString& file);

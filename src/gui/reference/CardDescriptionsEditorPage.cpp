@@ -85,8 +85,9 @@ CardDescriptionsEditorPage::CardDescriptionsEditorPage(AppState& state, QWidget*
     layout->addWidget(m_cards);
     layout->addLayout(right, 1);
 
-    connect(m_cards, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { selectCard(m_cards->row(item)); });
+    // The list's current entry is the card shown, whether a click, an arrow
+    // key or a typed letter made it current.
+    connect(m_cards, &QListWidget::currentRowChanged, this, [this](int row) { selectCard(row); });
     connect(m_save, &QPushButton::clicked, this, [this] { save(); });
     // A deal, a load, another deck or another title set rebuilds the titles.
     connect(&state.session(), &ReadingSession::readingChanged, this, [this] { rebuild(); });
@@ -159,9 +160,20 @@ void CardDescriptionsEditorPage::showPicture(QLabel* picture, const std::filesys
 
 void CardDescriptionsEditorPage::selectCard(int row)
 {
-    if (row < 0)
-        return;
     const int card = row + 1;
+    const std::optional<int> loaded = m_editor.card();
+    if (row < 0 || loaded == card)
+        return;
+    bool leave = false;
+    guarded(m_state.prompter(), [&] { leave = m_editor.leave(panes(), m_state.prompter()); });
+    if (!leave) {
+        // The card and its edits stay; so does the entry that names it, once
+        // the list has finished with the click or key that moved it.
+        QMetaObject::invokeMethod(
+            this, [this, loaded] { m_cards->setCurrentRow(loaded ? *loaded - 1 : -1); },
+            Qt::QueuedConnection);
+        return;
+    }
     m_normal->clear();
     m_reversed->clear();
     guarded(m_state.prompter(), [&] {

@@ -238,23 +238,23 @@ void CardTablePage::Button4Click()
     });
 }
 
-std::filesystem::path CardTablePage::startFile() const
+std::optional<std::filesystem::path> CardTablePage::chooseExportFile(std::string_view title,
+                                                                     std::string_view filter)
 {
     // A desktop folder that does not exist is not found: the dialog then
-    // keeps its folder and starts with the name alone.
+    // keeps its own folder.
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const std::filesystem::path name = toBytes(m_name->text());
+    std::filesystem::path folder;
     std::error_code error;
-    if (desktop.isEmpty() || !std::filesystem::is_directory(toPath(desktop), error))
-        return name;
-    return toPath(desktop) / name;
+    if (!desktop.isEmpty() && std::filesystem::is_directory(toPath(desktop), error))
+        folder = toPath(desktop);
+    return m_state.prompter().chooseSaveFile(title, filter, folder, toBytes(m_name->text()));
 }
 
 void CardTablePage::saveRtf()
 {
     guarded(m_state.prompter(), [this] {
-        const auto file = m_state.prompter().chooseSaveFile(
-            "Save RTF", "Rich Text Format File (*.rtf)", startFile());
+        const auto file = chooseExportFile("Save RTF", "Rich Text Format File (*.rtf)");
         if (file)
             kestrava::saveRtf(*file, m_state.session().richText());
     });
@@ -278,7 +278,7 @@ void CardTablePage::savePdf()
 {
     guarded(m_state.prompter(), [this] {
         Prompter& prompter = m_state.prompter();
-        const auto file = prompter.chooseSaveFile("Save PDF", "PDF Document (*.pdf)", startFile());
+        const auto file = chooseExportFile("Save PDF", "PDF Document (*.pdf)");
         if (!file)
             return;
         std::error_code error;
@@ -323,8 +323,7 @@ void CardTablePage::print()
 void CardTablePage::screenshot()
 {
     guarded(m_state.prompter(), [this] {
-        const auto file = m_state.prompter().chooseSaveFile(
-            "Screenshot", "KAJPEG Image File (*.jpg)", startFile());
+        const auto file = chooseExportFile("Screenshot", "KAJPEG Image File (*.jpg)");
         if (!file)
             return;
         if (std::filesystem::exists(*file) &&

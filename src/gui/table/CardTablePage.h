@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -65,7 +67,10 @@ private:
     void showRendering();
     void reloadHtmlViews();
     void showReport();
-    std::filesystem::path startFile() const;
+    // The save dialog of an export: on the desktop when there is one, with
+    // the reading's name proposed.
+    std::optional<std::filesystem::path> chooseExportFile(std::string_view title,
+                                                          std::string_view filter);
 
     AppState& m_state;
     bool m_fullScreen = false;

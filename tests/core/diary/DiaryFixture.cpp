@@ -21,9 +21,10 @@ void ScriptPrompter::tell(std::string_view message)
 
 std::optional<std::filesystem::path>
 ScriptPrompter::chooseSaveFile(std::string_view, std::string_view,
-                               const std::filesystem::path& start)
+                               const std::filesystem::path& folder, std::string_view fileName)
 {
-    dialogStarts.push_back(start);
+    dialogFolders.push_back(folder);
+    dialogNames.emplace_back(fileName);
     if (files.empty())
         return std::nullopt;
     auto file = files.front();

@@ -21,13 +21,15 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
-    std::vector<std::filesystem::path> dialogStarts;
+    std::vector<std::filesystem::path> dialogFolders;
+    std::vector<std::string> dialogNames;
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
-    std::optional<std::filesystem::path>
-    chooseSaveFile(std::string_view title, std::string_view filter,
-                   const std::filesystem::path& start) override;
+    std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
+                                                        std::string_view filter,
+                                                        const std::filesystem::path& folder,
+                                                        std::string_view fileName) override;
 };
 
 // A complete diary entry of n cards: card j + 1 on position j, normal, at

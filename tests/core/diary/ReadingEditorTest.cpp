@@ -174,8 +174,38 @@ TEST_F(ReadingEditorTest, NoSaveWritesAReadingWithAnUnsetPosition)
               "Please set card 3 before saving.");
     EXPECT_EQ(errorOf([&] { editor.saveChanges(prompter, home.folder()); }),
               "Please set card 3 before saving.");
-    EXPECT_TRUE(prompter.dialogStarts.empty());
+    EXPECT_TRUE(prompter.dialogFolders.empty());
     EXPECT_FALSE(fs::exists(home.root() / "diary" / "New.srml"));
+}
+
+TEST_F(ReadingEditorTest, OnlyThePositionsShownMustBeSetBeforeSaving)
+{
+    // Forty positions, thirty panels: the ten lines past them are kept as they are.
+    editor.startFromSpread(readLines(putDiary("Spread", composeDiary(diaryEntry(40)))), deck);
+    for (int position = 1; position <= kEditorPositions; ++position) {
+        if (position == 30)
+            continue;
+        editor.select(position);
+        editor.set(position, false);
+    }
+    EXPECT_EQ(editor.firstEmptyPosition(), 30);
+    EXPECT_EQ(errorOf([&] { editor.saveAsNew(prompter, home.folder()); }),
+              "Please set card 30 before saving.");
+    editor.select(30);
+    editor.set(30, true);
+    EXPECT_EQ(editor.firstEmptyPosition(), std::nullopt);
+
+    const fs::path file = home.root() / "diary" / "Forty.srml";
+    prompter.files = {file};
+    EXPECT_EQ(editor.saveAsNew(prompter, home.folder()), DiarySaveOutcome::SavedAs);
+    const Lines fortune = findSection(readLines(file), "FORTUNE");
+    const Lines mirrors = findSection(readLines(file), "MIRRORS");
+    ASSERT_EQ(fortune.size(), 40u);
+    ASSERT_EQ(mirrors.size(), 40u);
+    EXPECT_EQ(fortune[29], "30");
+    EXPECT_EQ(mirrors[29], "reversed");
+    EXPECT_EQ(Lines(fortune.begin() + 30, fortune.end()), Lines(10, ""));
+    EXPECT_EQ(Lines(mirrors.begin() + 30, mirrors.end()), Lines(10, ""));
 }
 
 TEST_F(ReadingEditorTest, SaveAsNewAddsTheExtensionAndAsksBeforeReplacing)
@@ -194,7 +224,8 @@ TEST_F(ReadingEditorTest, SaveAsNewAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_EQ(editor.saveAsNew(prompter, home.folder(), &written), DiarySaveOutcome::SavedAs);
     EXPECT_EQ(written, home.root() / "diary" / "Fresh.srml");
     EXPECT_EQ(readLines(written), editor.compose());
-    EXPECT_EQ(prompter.dialogStarts, std::vector<fs::path>(3, home.folder().diary()));
+    EXPECT_EQ(prompter.dialogFolders, std::vector<fs::path>(3, home.folder().diary()));
+    EXPECT_EQ(prompter.dialogNames, std::vector<std::string>(3, ""));
     EXPECT_EQ(prompter.questions.size(), 1u);
     EXPECT_EQ(editor.editedFile(), opened); // Save Changes still writes the opened file
     EXPECT_EQ(findSection(readLines(opened), "PERSON"), Lines{"Anna"});
@@ -231,7 +262,7 @@ TEST_F(ReadingEditorTest, SaveChangesOfANewReadingAsksForAFileEveryTime)
     EXPECT_EQ(editor.saveChanges(prompter, home.folder()), DiarySaveOutcome::Declined);
     EXPECT_EQ(editor.saveChanges(prompter, home.folder()), DiarySaveOutcome::SavedAs);
     EXPECT_TRUE(editor.editedFile().empty());
-    EXPECT_EQ(prompter.dialogStarts.size(), 2u);
+    EXPECT_EQ(prompter.dialogFolders.size(), 2u);
     // What was written opens again like any diary entry.
     const Lines saved = ReadingStore(home.folder(), Store::Diary).readReading("Mine");
     EXPECT_EQ(findSection(saved, "FORTUNE"), Lines{"5"});

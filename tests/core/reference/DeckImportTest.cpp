@@ -251,8 +251,8 @@ public:
         return answer;
     }
     void tell(std::string_view) override {}
-    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view,
-                                           const fs::path&) override
+    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view, const fs::path&,
+                                           std::string_view) override
     {
         return std::nullopt;
     }

@@ -23,8 +23,8 @@ public:
         return m_answer;
     }
     void tell(std::string_view message) override { messages.emplace_back(message); }
-    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view,
-                                           const fs::path&) override
+    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view, const fs::path&,
+                                           std::string_view) override
     {
         return std::nullopt;
     }
@@ -188,6 +188,22 @@ TEST_P(DescriptionsEditorReset, AsksOnlyAboutEditedPanes)
     }
     EXPECT_EQ(document() != before, GetParam().saved);
     EXPECT_FALSE(editor.card());
+}
+
+TEST_P(DescriptionsEditorReset, LeavingForAnotherCardAsksTheSameAndCancelStays)
+{
+    const CardTexts loaded = editor.select(9);
+    CardTexts panes = loaded;
+    if (GetParam().edited)
+        panes.reversed = {"changed"};
+    AnsweringPrompter prompter(GetParam().answer);
+    const std::string before = document();
+    const bool stays = GetParam().edited && GetParam().answer == Answer::Cancel;
+    EXPECT_EQ(editor.leave(panes, prompter), !stays);
+    EXPECT_EQ(prompter.questions.size(), GetParam().asked ? 1u : 0u);
+    EXPECT_EQ(document() != before, GetParam().saved);
+    EXPECT_EQ(editor.card(), 9);
+    EXPECT_EQ(editor.modified(panes), GetParam().edited && !GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DescriptionsEditorReset,

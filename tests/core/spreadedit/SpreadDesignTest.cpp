@@ -30,7 +30,8 @@ public:
     }
     void tell(std::string_view message) override { messages.emplace_back(message); }
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view, std::string_view,
-                                                        const std::filesystem::path&) override
+                                                        const std::filesystem::path&,
+                                                        std::string_view) override
     {
         return std::nullopt;
     }

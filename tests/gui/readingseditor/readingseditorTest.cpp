@@ -364,7 +364,8 @@ void ReadingsEditorTest::anExistingReadingIsEnteredAndEditedAgain()
     fixture.prompter.files.push_back(saved);
     click(window.get(), "ButtonSaveToDiary");
 
-    QCOMPARE(fixture.prompter.dialogStarts, std::vector<fs::path>{fixture.folder().diary()});
+    QCOMPARE(fixture.prompter.dialogFolders, std::vector<fs::path>{fixture.folder().diary()});
+    QCOMPARE(fixture.prompter.dialogNames, std::vector<std::string>{""});
     QCOMPARE(fixture.prompter.dialogFilters,
              std::vector<std::string>{std::string(kDiaryFileFilter)});
     const std::string expected =
@@ -417,19 +418,19 @@ void ReadingsEditorTest::saveChangesOnANewReadingAsksForAFile()
         setCard(window.get(), i, i, false);
 
     click(window.get(), "Button20"); // the dialog is cancelled
-    QCOMPARE(fixture.prompter.dialogStarts, std::vector<fs::path>{fixture.folder().diary()});
+    QCOMPARE(fixture.prompter.dialogFolders, std::vector<fs::path>{fixture.folder().diary()});
     QVERIFY(listFiles(fixture.folder().diary()).empty());
 
     fixture.prompter.files.push_back(fixture.folder().diary() / "Kept.srml");
     click(window.get(), "Button20");
-    QCOMPARE(fixture.prompter.dialogStarts.size(), std::size_t(2));
+    QCOMPARE(fixture.prompter.dialogFolders.size(), std::size_t(2));
     QCOMPARE(listFiles(fixture.folder().diary()), std::vector<std::string>{"Kept.srml"});
     QVERIFY(fixture.prompter.messages.empty());
     QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Database));
 
     // "Save as New" shows the diary even when its dialog is cancelled.
     click(window.get(), "ButtonSaveToDiary");
-    QCOMPARE(fixture.prompter.dialogStarts.size(), std::size_t(3));
+    QCOMPARE(fixture.prompter.dialogFolders.size(), std::size_t(3));
     QCOMPARE(listFiles(fixture.folder().diary()), std::vector<std::string>{"Kept.srml"});
     QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Diary));
 }
@@ -457,7 +458,7 @@ void ReadingsEditorTest::unsetCardsAndPositionsAreRefused()
     setCard(window.get(), 3, 6, false);
     click(window.get(), "ButtonSaveToDiary");
     QCOMPARE(fixture.prompter.messages.back(), std::string("Please set card 2 before saving."));
-    QVERIFY(fixture.prompter.dialogStarts.empty());
+    QVERIFY(fixture.prompter.dialogFolders.empty());
     QVERIFY(listFiles(fixture.folder().diary()).empty());
 }
 

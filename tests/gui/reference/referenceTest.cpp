@@ -50,6 +50,7 @@ private slots:
     void toolChecksFollowSelectAllOnEveryShowing();
     void savingCardFiveChangesOnlyItsSections();
     void aFailedSaveIsReported();
+    void arrowKeysLoadTheCardTheyMoveTo();
     void deckPageFollowsTheSelectedDeck();
 };
 
@@ -186,6 +187,48 @@ void ReferenceTest::aFailedSaveIsReported()
     click(window.get(), "Button10");
     QCOMPARE(fixture.prompter.messages.size(), std::size_t(1));
     QVERIFY(fixture.prompter.messages.front().find("Custom.srml") != std::string::npos);
+}
+
+void ReferenceTest::arrowKeysLoadTheCardTheyMoveTo()
+{
+    ProgramFixture fixture;
+    fixture.home().writeRaw("descriptions/Custom.srml", customDocument());
+    const auto window = fixture.start();
+    showPageOf(window->findChild<CardDescriptionsEditorPage*>());
+    auto* list = widget<QListWidget>(window.get(), "ListBox4");
+    auto* normal = widget<QPlainTextEdit>(window.get(), "Memo6");
+    auto* picture = widget<QLabel>(window.get(), "Image1");
+    clickListEntry(window.get(), "ListBox4", QStringLiteral("Title 5"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Title 6"));
+    QCOMPARE(normal->toPlainText(), QStringLiteral("6NORMAL"));
+    QCOMPARE(picture->accessibleName(), QStringLiteral("Card 6: Title 6"));
+
+    // Edits are offered for saving before the next card; Cancel stays on this one.
+    QTest::keyClick(normal, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(normal, QStringLiteral(" edited"));
+    fixture.prompter.answers = {Answer::Cancel, Answer::Yes};
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_COMPARE(list->currentRow(), 5);
+    QCOMPARE(normal->toPlainText(), QStringLiteral("6NORMAL edited"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(fixture.prompter.questions,
+             std::vector<std::string>(2, std::string(kSaveDescriptionsQuestion)));
+    QCOMPARE(normal->toPlainText(), QStringLiteral("7NORMAL"));
+
+    // Save writes into the card on screen, reached by keys alone.
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(normal->toPlainText(), QStringLiteral("6NORMAL edited"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(normal, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(normal, QStringLiteral(" too"));
+    click(window.get(), "Button10");
+    std::string expected = customDocument();
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"5NORMAL<", "5NORMAL too<"},
+                                   {"6NORMAL<", "6NORMAL edited<"}})
+        expected.replace(expected.find(from), from.size(), to);
+    QCOMPARE(readFile(fixture.folder().customDescriptionFile()), expected);
+    QCOMPARE(fixture.prompter.questions.size(), std::size_t(2));
 }
 
 void ReferenceTest::deckPageFollowsTheSelectedDeck()

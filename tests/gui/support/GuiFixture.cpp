@@ -35,10 +35,11 @@ void ScriptedPrompter::tell(std::string_view message)
 
 std::optional<std::filesystem::path>
 ScriptedPrompter::chooseSaveFile(std::string_view, std::string_view filter,
-                                 const std::filesystem::path& start)
+                                 const std::filesystem::path& folder, std::string_view fileName)
 {
     dialogFilters.emplace_back(filter);
-    dialogStarts.push_back(start);
+    dialogFolders.push_back(folder);
+    dialogNames.emplace_back(fileName);
     if (files.empty())
         return std::nullopt;
     auto file = files.front();
@@ -99,7 +100,7 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
 {
     Services services;
     services.folder = folder();
-    services.prompter = &prompter;
+    services.prompter = realPrompter ? realPrompter : &prompter;
     services.clock = &clock;
     services.site = site;
     services.openUrl = [this](const QUrl& url) {

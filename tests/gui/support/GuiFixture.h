@@ -25,13 +25,15 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> messages;
     std::vector<std::string> dialogFilters;
-    std::vector<std::filesystem::path> dialogStarts;
+    std::vector<std::filesystem::path> dialogFolders;
+    std::vector<std::string> dialogNames;
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
-    std::optional<std::filesystem::path>
-    chooseSaveFile(std::string_view title, std::string_view filter,
-                   const std::filesystem::path& start) override;
+    std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
+                                                        std::string_view filter,
+                                                        const std::filesystem::path& folder,
+                                                        std::string_view fileName) override;
 };
 
 inline constexpr DateTime kReadingMoment{2024, 3, 5, 14, 7, 0};
@@ -47,6 +49,8 @@ public:
     const TempProgramFolder& home() const { return m_home; }
     const ProgramFolder& folder() const { return m_home.folder(); }
     ScriptedPrompter prompter;
+    // When set, the program asks through this one (the real dialogs) instead.
+    Prompter* realPrompter = nullptr;
     FixedClock clock{kReadingMoment, 12345};
     QStringList arguments;
     QString language = QStringLiteral("EN");

@@ -303,6 +303,9 @@ void TableTest::saveHtmlShowsAndSavesTheExportPage()
 
     QCOMPARE(tabs->currentIndex(), 2);
     QVERIFY(widget<QWidget>(window.get(), "PanelPreviewHTML")->isVisible());
+    // The view's own dialog: the program gives it neither folder nor name.
+    QCOMPARE(fixture.prompter.dialogFolders, std::vector<std::filesystem::path>{{}});
+    QCOMPARE(fixture.prompter.dialogNames, std::vector<std::string>{""});
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(target), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(readFile(target).find("Three Cards") != std::string::npos, 20000);
 }
@@ -480,9 +483,10 @@ void TableTest::exportsStartOnTheDesktopOnlyWhenItExists()
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", config);
 
-    // Without a desktop folder the dialog keeps its folder and starts with the name alone.
-    QCOMPARE(fixture.prompter.dialogStarts,
-             (std::vector<std::filesystem::path>{name, user / "Desktop" / name}));
+    // Without a desktop folder the dialog keeps its own folder; the name is proposed apart.
+    QCOMPARE(fixture.prompter.dialogFolders,
+             (std::vector<std::filesystem::path>{{}, user / "Desktop"}));
+    QCOMPARE(fixture.prompter.dialogNames, (std::vector<std::string>{name, name}));
 }
 
 void TableTest::fullScreenAndBackToNewReading()
