@@ -7,6 +7,7 @@
 #include "core/reference/DescriptionsEditor.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
@@ -239,7 +240,12 @@ void ReadingsEditorPage::setFullScreen(bool on)
 
 void ReadingsEditorPage::resetPositions()
 {
-    m_empty.load(pathText(m_state.folder().xfiles() / "empty.gif"));
+    // A missing or unreadable empty.gif leaves the slots blank, as before.
+    try {
+        m_empty = readPixmap(m_state.folder().xfiles() / "empty.gif");
+    } catch (const Error&) {
+        m_empty = QPixmap();
+    }
     for (std::size_t i = 0; i < m_positions.size(); ++i) {
         m_positions[i].panel->hide();
         m_positions[i].picture->setPixmap(m_empty);
@@ -279,10 +285,8 @@ void ReadingsEditorPage::showPicture(int position)
 {
     PositionPicture* picture = m_positions[static_cast<std::size_t>(position - 1)].picture;
     QPixmap pixmap = m_empty;
-    if (const auto file = m_editor.picture(position)) {
-        if (!pixmap.load(pathText(*file)))
-            throw Error("Cannot open the picture \"" + file->string() + "\".");
-    }
+    if (const auto file = m_editor.picture(position))
+        pixmap = readPixmap(*file);
     picture->setPixmap(pixmap);
     describe(position);
 }
