@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <vector>
 
@@ -66,6 +67,36 @@ RgbImage detailedPicture(int width, int height)
         }
     }
     return picture;
+}
+
+RgbImage bandedSquare(int side)
+{
+    RgbImage square{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool top = y < side / 10;
+            const bool bottom = y >= side - side / 10;
+            square.rgb.insert(square.rgb.end(),
+                              {static_cast<unsigned char>(top || bottom ? 0 : 220),
+                               static_cast<unsigned char>(top ? 200 : 0),
+                               static_cast<unsigned char>(bottom ? 200 : 0)});
+        }
+    }
+    return square;
+}
+
+std::vector<int> pixelAt(const RgbImage& picture, int x, int y)
+{
+    const auto* p = picture.rgb.data() + (static_cast<std::size_t>(y) * picture.width + x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+void expectColour(const RgbImage& picture, int x, int y, const std::vector<int>& wanted, int within)
+{
+    const std::vector<int> seen = pixelAt(picture, x, y);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(seen[static_cast<std::size_t>(c)], wanted[static_cast<std::size_t>(c)], within)
+            << "at " << x << ", " << y << " channel " << c;
 }
 
 } // namespace kestrava::test

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -317,17 +318,13 @@ void ImportDeckDialog::import()
     progress.stop = &m_stop;
     const bool ok = guarded(m_state.prompter(), [&] {
         name = checkedDeckName(toBytes(m_name->text()));
-        // A failure also closes the progress before its message shows.
-        try {
-            outcome = importDeck(m_state.folder(), name, m_plan, information, decodePicture,
-                                 m_state.prompter(), progress);
-        } catch (...) {
+        // Closed however the import ends, so a failure's message shows alone.
+        const auto closeProgress = qScopeGuard([this] {
             m_progress->reset();
             m_progress->hide();
-            throw;
-        }
-        m_progress->reset();
-        m_progress->hide();
+        });
+        outcome = importDeck(m_state.folder(), name, m_plan, information, decodePicture,
+                             m_state.prompter(), progress);
     });
     if (!ok || outcome != ImportOutcome::Made)
         return;

@@ -205,21 +205,6 @@ RgbImage plain(int width, int height, std::vector<unsigned char> colour)
     return picture;
 }
 
-std::vector<int> pixelAt(const RgbImage& picture, int x, int y)
-{
-    const auto* p = picture.rgb.data() + (static_cast<std::size_t>(y) * picture.width + x) * 3;
-    return {p[0], p[1], p[2]};
-}
-
-bool near(const std::vector<int>& seen, const std::vector<int>& wanted)
-{
-    for (std::size_t c = 0; c < 3; ++c) {
-        if (std::abs(seen[c] - wanted[c]) > 16)
-            return false;
-    }
-    return true;
-}
-
 TEST_F(ImportDeckCommand, PrintPicturesAndSquaresImportAndADamagedPictureStopsIt)
 {
     for (int n = 4; n <= 22; ++n)
@@ -245,15 +230,15 @@ TEST_F(ImportDeckCommand, PrintPicturesAndSquaresImportAndADamagedPictureStopsIt
     for (const char* card : {"1.jpg", "2.jpg", "3.jpg"}) {
         SCOPED_TRACE(card);
         const RgbImage written = decodeJpeg(deck / "normal" / card);
-        EXPECT_TRUE(near(pixelAt(written, 72, 116), {230, 120, 20}));
+        expectColour(written, 72, 116, {230, 120, 20}, 16);
     }
     const RgbImage framed = decodeJpeg(deck / "normal" / "5.jpg");
     ASSERT_EQ(framed.height, 233);
     // Rows 44 to 188 hold the square; above and below, its frame's colour.
-    EXPECT_TRUE(near(pixelAt(framed, 72, 20), {30, 30, 30}));
-    EXPECT_TRUE(near(pixelAt(framed, 72, 116), {250, 250, 250}));
-    EXPECT_TRUE(near(pixelAt(framed, 72, 215), {30, 30, 30}));
-    EXPECT_TRUE(near(pixelAt(framed, 2, 116), {30, 30, 30}));
+    expectColour(framed, 72, 20, {30, 30, 30}, 16);
+    expectColour(framed, 72, 116, {250, 250, 250}, 16);
+    expectColour(framed, 72, 215, {30, 30, 30}, 16);
+    expectColour(framed, 2, 116, {30, 30, 30}, 16);
 
     const std::string good = encodeJpegBytes(detailedPicture(144, 233), 90);
     fs::remove(source / "7.png");

@@ -2,7 +2,6 @@
 
 #include "core/Error.h"
 #include "core/Prompter.h"
-#include "core/jpeg/PictureTransform.h"
 #include "support/PictureFixtures.h"
 #include "support/TempFolder.h"
 
@@ -224,85 +223,6 @@ TEST(ImportPlans, AFolderLaidOutAsADeckKeepsItsReversedPictures)
     ASSERT_TRUE(plan.blank);
     ASSERT_EQ(plan.unplaced.size(), 1u);
     EXPECT_EQ(plan.unplaced[0].shownName, "reversed/30.jpg");
-}
-
-TEST(PictureTransforms, ScaleAveragesAndTurnReverses)
-{
-    RgbImage source{4, 2, {}};
-    for (int i = 0; i < 8; ++i)
-        source.rgb.insert(source.rgb.end(), {static_cast<unsigned char>(i * 10), 0, 255});
-    const RgbImage half = scalePicture(source, 2, 1);
-    // Each output pixel averages a 2 x 2 block: (0+10+40+50)/4 and (20+30+60+70)/4.
-    EXPECT_EQ(half.rgb, (std::vector<unsigned char>{25, 0, 255, 45, 0, 255}));
-    const RgbImage grown = scalePicture(RgbImage{1, 1, {7, 8, 9}}, 2, 3);
-    EXPECT_EQ(grown.rgb.size(), 18u);
-    EXPECT_EQ(grown.rgb[15], 7);
-    const RgbImage turned = turnPicture(source);
-    EXPECT_EQ(turned.rgb[0], 70);
-    EXPECT_EQ(turned.rgb[21], 0);
-    EXPECT_THROW(scalePicture(RgbImage{}, 2, 2), Error);
-}
-
-// A square picture in three bands: green at the top, red between, blue at the bottom.
-RgbImage bandedSquare(int side)
-{
-    RgbImage square{side, side, {}};
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool top = y < side / 10;
-            const bool bottom = y >= side - side / 10;
-            square.rgb.insert(square.rgb.end(),
-                              {static_cast<unsigned char>(top || bottom ? 0 : 220),
-                               static_cast<unsigned char>(top ? 200 : 0),
-                               static_cast<unsigned char>(bottom ? 200 : 0)});
-        }
-    }
-    return square;
-}
-
-std::vector<int> pixelAt(const RgbImage& picture, int x, int y)
-{
-    const auto* p = picture.rgb.data() + (static_cast<std::size_t>(y) * picture.width + x) * 3;
-    return {p[0], p[1], p[2]};
-}
-
-void expectColour(const RgbImage& picture, int x, int y, std::vector<int> wanted, int within)
-{
-    const std::vector<int> seen = pixelAt(picture, x, y);
-    for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(seen[static_cast<std::size_t>(c)], wanted[static_cast<std::size_t>(c)], within)
-            << "at " << x << ", " << y << " channel " << c;
-}
-
-TEST(PictureTransforms, FittingKeepsProportionsAndFillsTheMarginFromTheEdge)
-{
-    // A square is as wide as the card: bands above and below, in the colour of the edge.
-    const RgbImage card = fitPicture(bandedSquare(300), 144, 233);
-    ASSERT_EQ(card.width, 144);
-    ASSERT_EQ(card.height, 233);
-    expectColour(card, 72, 5, {0, 200, 0}, 0);   // margin above: the top edge's green
-    expectColour(card, 72, 50, {0, 200, 0}, 0);  // the picture's own green band
-    expectColour(card, 72, 116, {220, 0, 0}, 0); // its middle, undistorted
-    expectColour(card, 72, 180, {0, 0, 200}, 0); // its blue band
-    expectColour(card, 72, 228, {0, 0, 200}, 0); // margin below
-    // Stretched, the middle would reach from row 23 to 210.
-    expectColour(card, 72, 30, {0, 200, 0}, 0);
-
-    // A picture whose edges are of many colours gets white margins.
-    RgbImage wide{4, 2, {0, 0, 0, 90, 90, 90, 180, 180, 180, 255, 0, 0,
-                         0, 0, 0, 90, 90, 90, 180, 180, 180, 255, 0, 0}};
-    const RgbImage framed = fitPicture(wide, 8, 8);
-    expectColour(framed, 0, 0, {255, 255, 255}, 0);
-    expectColour(framed, 7, 7, {255, 255, 255}, 0);
-    expectColour(framed, 0, 3, {0, 0, 0}, 0);
-
-    // A tall picture is as high as the card, with margins left and right.
-    const RgbImage tall = fitPicture(RgbImage{1, 4, std::vector<unsigned char>(12, 40)}, 6, 8);
-    EXPECT_EQ(pixelAt(tall, 0, 0), (std::vector<int>{40, 40, 40}));
-    // A picture of the card's proportions is only scaled.
-    const RgbImage same = fitPicture(RgbImage{2, 2, std::vector<unsigned char>(12, 7)}, 4, 4);
-    EXPECT_EQ(same.rgb, std::vector<unsigned char>(48, 7));
-    EXPECT_THROW(fitPicture(RgbImage{}, 2, 2), Error);
 }
 
 TEST(DeckNames, PageSafeNamesPassAndTheOthersNameWhatIsWrong)
