@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
+#include <algorithm>
 #include <fstream>
 
 namespace kestrava {
@@ -29,15 +30,21 @@ RgbImage decodePicture(const std::filesystem::path& path)
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
         throw Error("The picture \"" + path.string() + "\" is too large.");
-    QImage image = reader.read();
+    const QImage image = reader.read();
     if (image.isNull())
         throw Error("The picture \"" + path.string() +
                     "\" cannot be read: " + reader.errorString().toStdString() + ".");
+    return rgbPicture(image);
+}
+
+RgbImage rgbPicture(const QImage& picture)
+{
     // Transparent parts lie on white, as on a printed card.
-    if (image.hasAlphaChannel()) {
-        QImage flat(image.size(), QImage::Format_RGB888);
+    QImage image;
+    if (picture.hasAlphaChannel()) {
+        QImage flat(picture.size(), QImage::Format_RGB888);
         flat.fill(Qt::white);
-        QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < argb.height(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             uchar* to = flat.scanLine(y);
@@ -52,7 +59,7 @@ RgbImage decodePicture(const std::filesystem::path& path)
         }
         image = flat;
     } else {
-        image = image.convertToFormat(QImage::Format_RGB888);
+        image = picture.convertToFormat(QImage::Format_RGB888);
     }
     RgbImage out;
     out.width = image.width();
@@ -63,6 +70,15 @@ RgbImage decodePicture(const std::filesystem::path& path)
         out.rgb.insert(out.rgb.end(), line, line + static_cast<std::ptrdiff_t>(out.width) * 3);
     }
     return out;
+}
+
+QImage qtPicture(const RgbImage& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.rgb.data() + static_cast<std::size_t>(y) * picture.width * 3,
+                    static_cast<std::size_t>(picture.width) * 3, image.scanLine(y));
+    return image;
 }
 
 } // namespace kestrava

@@ -5,7 +5,10 @@
 #include "core/reference/StoredSettings.h"
 #include "raster/PictureFile.h"
 
+#include <atomic>
+#include <csignal>
 #include <ostream>
+#include <unistd.h>
 
 namespace kestrava::cli {
 
@@ -27,6 +30,68 @@ public:
 
 private:
     bool m_replace;
+};
+
+// Ctrl-C (or a polite kill) during the import raises the stop flag, so the
+// half-made deck is removed instead of left hidden in the cards folder.
+std::atomic<bool> stopRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void requestStop(int)
+{
+    stopRequested.store(true);
+}
+
+class StopOnSignals
+{
+public:
+    StopOnSignals()
+    {
+        struct sigaction action = {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &m_int);
+        ::sigaction(SIGTERM, &action, &m_term);
+    }
+    ~StopOnSignals()
+    {
+        ::sigaction(SIGINT, &m_int, nullptr);
+        ::sigaction(SIGTERM, &m_term, nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+private:
+    struct sigaction m_int = {};
+    struct sigaction m_term = {};
+};
+
+// On a terminal one line on stderr counts the pictures written; in a pipe or
+// a file nothing is added to what scripts read.
+class ProgressLine
+{
+public:
+    explicit ProgressLine(std::ostream& err) : m_err(err), m_shown(::isatty(STDERR_FILENO) == 1) {}
+    ~ProgressLine()
+    {
+        if (m_open)
+            m_err << "\n" << std::flush;
+    }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void show(int done, int total)
+    {
+        if (!m_shown)
+            return;
+        m_err << "\rimporting: " << done << " of " << total << " pictures written" << std::flush;
+        m_open = true;
+    }
+
+private:
+    std::ostream& m_err;
+    bool m_shown;
+    bool m_open = false;
 };
 
 Numbering parseNumbering(const std::string& text)
@@ -93,7 +158,13 @@ int runImportDeck(Invocation& in)
                "--numbering         how bare numbers count (default: detect from the folder)\n"
                "--justice-eight     in the common numbering trump 8 is Justice, 11 Strength\n"
                "--designer, --year, --country TEXT, --description FILE  for info.srml\n"
-               "--force             replaces an existing deck of that name\n";
+               "--force             replaces an existing deck of that name (never a file)\n\n"
+               "Pictures keep their proportions: each is fitted inside 144 x 233 and the margin\n"
+               "takes the colour of its edge (white where the edge is not of one colour). On a\n"
+               "terminal the pictures written are counted on stderr; Ctrl-C stops the import\n"
+               "and leaves nothing behind.\n\n"
+               "NAME cannot start with a dot, hold / \\ [ ] # ? % : \" < > & | or a control\n"
+               "character, nor be back.jpg or preview.srml, the program's own files there.\n";
         return 0;
     }
     std::string name;
@@ -127,8 +198,21 @@ int runImportDeck(Invocation& in)
     if (dryRun)
         return 0;
     ReplacePrompter prompter(force);
-    if (!importDeck(in.home, deck, plan, information, decodePicture, prompter))
+    ImportOutcome outcome;
+    {
+        const StopOnSignals interruptible;
+        ProgressLine line(in.err);
+        ImportProgress progress;
+        progress.advanced = [&](int done, int total) {
+            line.show(done, total);
+        };
+        progress.stop = &stopRequested;
+        outcome = importDeck(in.home, deck, plan, information, decodePicture, prompter, progress);
+    }
+    if (outcome == ImportOutcome::Kept)
         throw Error("There is already a deck \"" + deck + "\"; --force replaces it.");
+    if (outcome == ImportOutcome::Stopped)
+        throw Error("The import was stopped; nothing was written.");
     in.out << in.home.deckFolder(deck).string() << "\n";
     return 0;
 }

@@ -8,8 +8,9 @@
 #include <cstdlib>
 
 // jpeglib.h needs size_t and FILE declared before it.
-#include <jerror.h>
 #include <jpeglib.h>
+// After jpeglib.h, whose configuration says which warnings jerror.h declares.
+#include <jerror.h>
 
 namespace kestrava {
 namespace {
@@ -22,6 +23,7 @@ struct ErrorManager
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool damaged;
 };
 
 void exitWithJump(j_common_ptr info)
@@ -31,11 +33,32 @@ void exitWithJump(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-// A truncated file only raises a warning in libjpeg, which then pads the
-// picture with grey; a card shown half grey is a damaged file, so it fails.
-void failOnTruncation(j_common_ptr info, int level)
+// On damaged data libjpeg only warns and fills what it could not decode with
+// grey; a card shown partly grey is a damaged file, so these warnings fail.
+// Stray bytes before a marker and a bad colour profile leave every pixel
+// decoded, as picture viewers show them, so those pass.
+bool isDamage(int code)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+#if JPEG_LIB_VERSION >= 70 || defined(D_ARITH_CODING_SUPPORTED)
+    case JWRN_ARITH_BAD_CODE:
+#endif
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_NOT_SEQUENTIAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void failOnDamage(j_common_ptr info, int level)
+{
+    if (level < 0 && isDamage(info->err->msg_code)) {
+        reinterpret_cast<ErrorManager*>(info->err)->damaged = true;
         exitWithJump(info);
     }
 }
@@ -44,8 +67,9 @@ jpeg_error_mgr* installErrorManager(ErrorManager& errors)
 {
     jpeg_std_error(&errors.pub);
     errors.pub.error_exit = exitWithJump;
-    errors.pub.emit_message = failOnTruncation;
+    errors.pub.emit_message = failOnDamage;
     errors.message[0] = '\0';
+    errors.damaged = false;
     return &errors.pub;
 }
 
@@ -55,22 +79,59 @@ struct Bytes
     unsigned long size;
 };
 
+struct Failure
+{
+    char message[JMSG_LENGTH_MAX];
+    bool damaged;
+};
+
+void keepFailure(const ErrorManager& errors, Failure& failure)
+{
+    std::snprintf(failure.message, JMSG_LENGTH_MAX, "%s", errors.message);
+    failure.damaged = errors.damaged;
+}
+
+// Pictures made for print carry ink (cyan, magenta, yellow, black) instead of
+// light; libjpeg hands them over as ink, and decodeInk turns them into RGB.
+bool carriesInk(const jpeg_decompress_struct& info)
+{
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+void chooseOutput(jpeg_decompress_struct& info)
+{
+    info.out_color_space = carriesInk(info) ? JCS_CMYK : JCS_RGB;
+}
+
+// Programs that write an Adobe marker store every ink value inverted (255 is
+// no ink); the others store the ink itself.
+void inkToRgb(const JSAMPLE* ink, unsigned char* rgb, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION x = 0; x < width; ++x, ink += 4, rgb += 3) {
+        const unsigned black = inverted ? ink[3] : 255u - ink[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned light = inverted ? ink[c] : 255u - ink[c];
+            rgb[c] = static_cast<unsigned char>((light * black + 127) / 255);
+        }
+    }
+}
+
 // Reads the header only, so the pixel buffer can be allocated before the pass
 // that writes into it. Returns false with the library's message on failure.
-bool readSize(Bytes in, RgbImage& image, char* message)
+bool readSize(Bytes in, RgbImage& image, Failure& failure)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = installErrorManager(errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
+        keepFailure(errors, failure);
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, in.data, in.size);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    chooseOutput(info);
     jpeg_calc_output_dimensions(&info);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
@@ -79,25 +140,35 @@ bool readSize(Bytes in, RgbImage& image, char* message)
 }
 
 // pixels has room for width x height x 3 bytes, as readSize found them.
-bool readPixels(Bytes in, unsigned char* pixels, char* message)
+bool readPixels(Bytes in, unsigned char* pixels, Failure& failure)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = installErrorManager(errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
+        keepFailure(errors, failure);
         return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, in.data, in.size);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    chooseOutput(info);
     jpeg_start_decompress(&info);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3;
+    // The ink row lives in libjpeg's own pool, which jpeg_destroy frees.
+    JSAMPARRAY ink = info.out_color_space == JCS_CMYK
+                         ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                     JPOOL_IMAGE, info.output_width * 4, 1)
+                         : nullptr;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + stride * info.output_scanline;
-        jpeg_read_scanlines(&info, &row, 1);
+        if (ink) {
+            jpeg_read_scanlines(&info, ink, 1);
+            inkToRgb(ink[0], row, info.output_width, info.saw_Adobe_marker);
+        } else {
+            jpeg_read_scanlines(&info, &row, 1);
+        }
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -143,10 +214,15 @@ RgbImage decode(std::string_view bytes, const std::string& what)
     }
     const Bytes in{reinterpret_cast<const unsigned char*>(bytes.data()),
                    static_cast<unsigned long>(bytes.size())};
-    char message[JMSG_LENGTH_MAX];
+    Failure failure;
+    const auto fail = [&] {
+        if (failure.damaged)
+            return Error("The picture " + what + " is damaged: " + failure.message + ".");
+        return Error("Cannot read the picture " + what + ": " + failure.message);
+    };
     RgbImage image;
-    if (!readSize(in, image, message)) {
-        throw Error("Cannot read the picture " + what + ": " + message);
+    if (!readSize(in, image, failure)) {
+        throw fail();
     }
     if (static_cast<long long>(image.width) * image.height > kMaxPicturePixels) {
         throw Error("The picture " + what + " is too large: " + std::to_string(image.width) +
@@ -154,8 +230,8 @@ RgbImage decode(std::string_view bytes, const std::string& what)
                     std::to_string(kMaxPicturePixels) + ".");
     }
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-    if (!readPixels(in, image.rgb.data(), message)) {
-        throw Error("Cannot read the picture " + what + ": " + message);
+    if (!readPixels(in, image.rgb.data(), failure)) {
+        throw fail();
     }
     return image;
 }

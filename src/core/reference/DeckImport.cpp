@@ -56,40 +56,121 @@ void writeCard(const fs::path& target, const RgbImage& picture)
     encodeJpeg(target, picture, 90);
 }
 
-RgbImage cardPicture(const PictureDecoder& decode, const fs::path& file)
+// Thrown inside the build when the stop flag is raised; never leaves importDeck.
+struct ImportStopped
 {
-    return scalePicture(decode(file), kCardWidth, kCardHeight);
-}
+};
+
+class Steps
+{
+public:
+    Steps(const ImportProgress& progress, int total) : m_progress(progress), m_total(total) {}
+    void checkStop() const
+    {
+        if (m_progress.stop && m_progress.stop->load())
+            throw ImportStopped();
+    }
+    // Told once before the first picture (none done) and after each one.
+    void done(int count = 1)
+    {
+        m_done += count;
+        if (m_progress.advanced)
+            m_progress.advanced(m_done, m_total);
+    }
+
+private:
+    const ImportProgress& m_progress;
+    int m_total;
+    int m_done = 0;
+};
 
 void buildDeck(const fs::path& deck, const ImportPlan& plan, const DeckInformation& information,
-               const PictureDecoder& decode)
+               const PictureDecoder& decode, Steps& steps)
 {
+    const auto cardPicture = [&](const fs::path& file) {
+        return importedCardPicture(decode(file));
+    };
     std::map<int, fs::path> reversed;
     for (const PlacedPicture& picture : plan.reversed)
         reversed[picture.card] = picture.file;
+    steps.done(0);
     for (const PlacedPicture& picture : plan.normal) {
+        steps.checkStop();
         const std::string name = std::to_string(picture.card) + ".jpg";
-        const RgbImage normal = cardPicture(decode, picture.file);
+        const RgbImage normal = cardPicture(picture.file);
         writeCard(deck / kNormal / name, normal);
         const auto own = reversed.find(picture.card);
         writeCard(deck / kReversed / name,
-                  own != reversed.end() ? cardPicture(decode, own->second) : turnPicture(normal));
+                  own != reversed.end() ? cardPicture(own->second) : turnPicture(normal));
+        steps.done();
     }
+    steps.checkStop();
     RgbImage blank;
     if (plan.blank) {
-        blank = cardPicture(decode, plan.blank->file);
+        blank = cardPicture(plan.blank->file);
     } else {
         blank.width = kCardWidth;
         blank.height = kCardHeight;
         blank.rgb.assign(static_cast<std::size_t>(kCardWidth * kCardHeight * 3), 255);
     }
     writeCard(deck / kBlank / "0.jpg", blank);
-    if (plan.back)
-        writeCard(deck / "back.jpg", cardPicture(decode, plan.back->file));
+    steps.done();
+    if (plan.back) {
+        steps.checkStop();
+        writeCard(deck / "back.jpg", cardPicture(plan.back->file));
+        steps.done();
+    }
     writeLines(deck / "info.srml", deckInformationLines(information, plan.deckSize));
+    steps.checkStop();
+}
+
+// The files the program keeps in the cards folder beside the decks.
+struct OwnFile
+{
+    std::string_view name;
+    std::string_view what;
+};
+constexpr OwnFile kOwnFiles[] = {
+    {"back.jpg", "the card back of every deck without its own"},
+    {"preview.srml", "the page My Decks shows"},
+};
+
+// Characters that end a folder name ("/", and "\\" where a page's address
+// reads it as one), or that break a picture path where a page writes it into
+// src="...": the start of a fragment, a query or an escape, a scheme's colon,
+// the attribute's quote, markup, and "|", which a file address may read as a
+// drive's colon. "[" and "]" are the marks of the program's document sections.
+constexpr std::string_view kRefusedCharacters = "/\\[]#?%:\"<>&|";
+
+std::string refusedCharacters(std::string_view name)
+{
+    std::vector<std::string> found;
+    const auto add = [&](std::string text) {
+        if (std::find(found.begin(), found.end(), text) == found.end())
+            found.push_back(std::move(text));
+    };
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            add("a control character");
+        else if (kRefusedCharacters.find(c) != std::string_view::npos)
+            add("\"" + std::string(1, c) + "\"");
+    }
+    std::string list;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == found.size() ? " or " : ", ";
+        list += found[i];
+    }
+    return list;
 }
 
 } // namespace
+
+RgbImage importedCardPicture(const RgbImage& picture)
+{
+    return fitPicture(picture, kCardWidth, kCardHeight);
+}
 
 std::vector<SourcePicture> listImportPictures(const fs::path& folder)
 {
@@ -273,8 +354,16 @@ std::string checkedDeckName(std::string_view name)
         throw Error("Please, give the deck a name.");
     if (deck.front() == '.')
         throw Error("A deck name cannot start with a dot.");
-    if (deck.find_first_of("/\\[]") != std::string::npos)
-        throw Error("A deck name cannot hold \"/\", \"\\\", \"[\" or \"]\".");
+    const std::string refused = refusedCharacters(deck);
+    if (!refused.empty())
+        throw Error("A deck name cannot hold " + refused +
+                    ": the deck's folder and the paths of its pictures in the pages are made "
+                    "from its name.");
+    for (const OwnFile& own : kOwnFiles) {
+        if (equalsIgnoringCase(deck, own.name))
+            throw Error("\"" + deck + "\" in the cards folder is the program's own file: " +
+                        std::string(own.what) + ". Please, give the deck another name.");
+    }
     return deck;
 }
 
@@ -283,9 +372,10 @@ std::string replaceDeckQuestion(const std::string& name)
     return "There is already a deck \"" + name + "\". Replace it with the imported pictures?";
 }
 
-bool importDeck(const ProgramFolder& folder, const std::string& name, const ImportPlan& plan,
-                const DeckInformation& information, const PictureDecoder& decode,
-                Prompter& prompter)
+ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
+                         const ImportPlan& plan, const DeckInformation& information,
+                         const PictureDecoder& decode, Prompter& prompter,
+                         const ImportProgress& progress)
 {
     const std::string deck = checkedDeckName(name);
     if (!plan.complete())
@@ -294,13 +384,19 @@ bool importDeck(const ProgramFolder& folder, const std::string& name, const Impo
     const fs::path target = cards / deck;
     std::error_code ec;
     const bool replacing = fs::exists(fs::symlink_status(target, ec));
+    // Only a folder is a deck; a file of that name is the user's or the program's own.
+    if (replacing && !fs::is_directory(target, ec))
+        throw Error("There is already \"" + deck +
+                    "\" in the cards folder, and it is not a deck: it is kept, so please, "
+                    "give the deck another name.");
     if (replacing && prompter.ask(replaceDeckQuestion(deck)) != Answer::Yes)
-        return false;
+        return ImportOutcome::Kept;
 
-    fs::create_directories(cards);
     const fs::path building = freeSibling(cards, ".import-" + deck + "-");
     try {
-        buildDeck(building, plan, information, decode);
+        fs::create_directories(cards);
+        Steps steps(progress, static_cast<int>(plan.normal.size()) + 1 + (plan.back ? 1 : 0));
+        buildDeck(building, plan, information, decode, steps);
         if (replacing) {
             const fs::path old = freeSibling(cards, ".replaced-" + deck + "-");
             fs::rename(target, old);
@@ -314,6 +410,9 @@ bool importDeck(const ProgramFolder& folder, const std::string& name, const Impo
         } else {
             fs::rename(building, target);
         }
+    } catch (const ImportStopped&) {
+        fs::remove_all(building, ec);
+        return ImportOutcome::Stopped;
     } catch (const fs::filesystem_error& error) {
         fs::remove_all(building, ec);
         throw Error("The deck \"" + deck + "\" could not be made: " + error.code().message() + ".");
@@ -321,7 +420,7 @@ bool importDeck(const ProgramFolder& folder, const std::string& name, const Impo
         fs::remove_all(building, ec);
         throw;
     }
-    return true;
+    return ImportOutcome::Made;
 }
 
 } // namespace kestrava

@@ -5,6 +5,7 @@
 #include "core/jpeg/JpegFile.h"
 #include "core/reference/PictureNames.h"
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -79,21 +80,47 @@ struct DeckInformation
 
 Lines deckInformationLines(const DeckInformation& information, int deckSize);
 
-// A deck name the cards folder can hold: not empty, no path separators, no
-// brackets, not starting with a dot. Throws an Error saying what is wrong.
+// A deck name the cards folder and the pages can hold: not empty, not
+// starting with a dot, none of the characters that end a folder name or break
+// a picture path in a page ("/", "#", "?", "%", ":", quotes, markup and the
+// like), and none of the names of the program's own files in the cards
+// folder. Spaces, letters of any script, digits and other punctuation pass.
+// Throws an Error saying what is wrong; returns the name trimmed.
 std::string checkedDeckName(std::string_view name);
 
 // Decodes a picture file of any kind the caller supports.
 using PictureDecoder = std::function<RgbImage(const std::filesystem::path&)>;
 
+// A card picture as the import writes it: fitted inside 144 x 233 with its
+// proportions kept, the margins coloured from its edges (see fitPicture).
+RgbImage importedCardPicture(const RgbImage& picture);
+
+// How far an import is, and the way to stop it.
+struct ImportProgress
+{
+    // Told after each picture written: how many of how many are done.
+    std::function<void(int done, int total)> advanced;
+    // Read before each picture; once it holds true the import stops.
+    const std::atomic<bool>* stop = nullptr;
+};
+
+enum class ImportOutcome {
+    Made,    // the deck is in place
+    Kept,    // a deck of that name exists and the prompter kept it
+    Stopped, // the stop flag ended the import; nothing was written
+};
+
 // Builds the deck cards/<name>: normal/ and reversed/ at 144 x 233, blank/0.jpg,
 // back.jpg when the plan has a back, info.srml. The deck is made in a hidden
-// folder beside it and renamed at the end, so a failure leaves nothing behind.
-// An existing deck of that name is replaced only when the prompter says Yes;
-// returns false when it is kept. Throws on an incomplete plan or a bad name.
-bool importDeck(const ProgramFolder& folder, const std::string& name, const ImportPlan& plan,
-                const DeckInformation& information, const PictureDecoder& decode,
-                Prompter& prompter);
+// folder beside it and renamed at the end, so a failure or a stop leaves
+// nothing behind. An existing deck of that name is replaced only when the
+// prompter says Yes; anything else of that name in the cards folder is never
+// replaced. Throws on an incomplete plan, a bad name, a name taken by a file
+// and a picture that cannot be read.
+ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
+                         const ImportPlan& plan, const DeckInformation& information,
+                         const PictureDecoder& decode, Prompter& prompter,
+                         const ImportProgress& progress = {});
 
 // The question asked before an existing deck is replaced.
 std::string replaceDeckQuestion(const std::string& name);

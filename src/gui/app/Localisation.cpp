@@ -193,6 +193,9 @@ constexpr Caption kRussian[] = {
     {"LabelImportDescription", u"Описание:"},
     {"ButtonImport", u"Импортировать"},
     {"ButtonImportCancel", u"Отмена"},
+    {"ImportProgressDialog", u"Импорт колоды"},
+    {"LabelImportProgress", u"Запись картинок карт…"},
+    {"ButtonImportStop", u"Отмена"},
     {"EditSearchDescriptions", u"Поиск в значениях карт:"},
     {"ButtonSearchDescriptions", u"Найти"},
 };

@@ -1,5 +1,6 @@
 #include "gui/reference/ImportDeckDialog.h"
 
+#include "core/reading/PageFrame.h"
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
@@ -14,6 +15,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -23,17 +27,22 @@ namespace {
 constexpr int kThumbWidth = 48;
 constexpr int kThumbHeight = 78;
 
+// The card as the import will write it, made from the picture read at about
+// the card's size. The import turns no picture by its orientation tag, so
+// neither does the thumbnail.
 QIcon thumbnail(const std::filesystem::path& file)
 {
     QImageReader reader(pathText(file));
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (size.isValid())
-        reader.setScaledSize(size.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio));
+    if (size.isValid() && (size.width() > kCardWidth || size.height() > kCardHeight))
+        reader.setScaledSize(size.scaled(kCardWidth, kCardHeight, Qt::KeepAspectRatio));
     const QImage image = reader.read();
     if (image.isNull())
         return QIcon();
-    return QIcon(QPixmap::fromImage(image));
+    const QImage card = qtPicture(importedCardPicture(rgbPicture(image)));
+    return QIcon(QPixmap::fromImage(
+        card.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QLineEdit* addLabeled(QGridLayout* grid, int row, const QString& name, const QString& caption,
@@ -155,7 +164,30 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
             if (m_read)
                 readFolder();
         });
+    // Made once, so the interface language reaches its captions at start.
+    m_progress = named(new QProgressDialog(this), QStringLiteral("ImportProgressDialog"));
+    m_progress->setWindowTitle(QStringLiteral("Import Deck"));
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(0);
+    m_progress->setAutoReset(false);
+    m_progress->setAutoClose(false);
+    auto* progressLabel = makeLabel(QStringLiteral("LabelImportProgress"),
+                                    QStringLiteral("Writing the card pictures…"), m_progress);
+    auto* progressBar = named(new QProgressBar(m_progress), QStringLiteral("ProgressImport"));
+    progressBar->setFormat(QStringLiteral("%v / %m"));
+    progressBar->setAccessibleName(QStringLiteral("Card pictures written"));
+    auto* stop =
+        makeButton(QStringLiteral("ButtonImportStop"), QStringLiteral("Cancel"), m_progress);
+    stop->setAccessibleName(stop->text());
+    m_progress->setLabel(progressLabel);
+    m_progress->setBar(progressBar);
+    m_progress->setCancelButton(stop);
+    // The dialog would show itself after a while; it shows only while importing.
+    m_progress->reset();
+    m_progress->hide();
+
     connect(m_import, &QPushButton::clicked, this, [this] { import(); });
+    connect(m_progress, &QProgressDialog::canceled, this, [this] { m_stop = true; });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showPlan();
 }
@@ -277,17 +309,40 @@ void ImportDeckDialog::import()
     information.country = toBytes(m_country->text());
     information.description = toBytes(m_description->toPlainText());
     std::string name;
-    bool made = false;
+    ImportOutcome outcome = ImportOutcome::Kept;
+    m_stop = false;
+    ImportProgress progress;
+    progress.advanced = [this](int done, int total) {
+        showProgress(done, total);
+    };
+    progress.stop = &m_stop;
     const bool ok = guarded(m_state.prompter(), [&] {
         name = checkedDeckName(toBytes(m_name->text()));
-        made = importDeck(m_state.folder(), name, m_plan, information, decodePicture,
-                          m_state.prompter());
+        // Closed however the import ends, so a failure's message shows alone.
+        const auto closeProgress = qScopeGuard([this] {
+            m_progress->reset();
+            m_progress->hide();
+        });
+        outcome = importDeck(m_state.folder(), name, m_plan, information, decodePicture,
+                             m_state.prompter(), progress);
     });
-    if (!ok || !made)
+    if (!ok || outcome != ImportOutcome::Made)
         return;
     m_state.lists().refresh();
     accept();
     emit deckImported(toQt(name));
+}
+
+// Runs between pictures: shows how far the import is and lets the windows
+// paint and the Cancel button be pressed.
+void ImportDeckDialog::showProgress(int done, int total)
+{
+    if (!m_progress->isVisible()) {
+        m_progress->setRange(0, total);
+        m_progress->show();
+    }
+    m_progress->setValue(done);
+    QCoreApplication::processEvents();
 }
 
 } // namespace kestrava

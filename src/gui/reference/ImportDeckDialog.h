@@ -3,6 +3,7 @@
 #include "core/reference/DeckImport.h"
 
 #include <QDialog>
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressDialog;
 class QPushButton;
 class QRadioButton;
 
@@ -19,7 +21,8 @@ namespace kestrava {
 class AppState;
 
 // "Import Deck": reads a folder of pictures, shows card by card where each
-// picture goes, and builds the deck from it once the user confirms.
+// picture goes as it will be written, and builds the deck from it once the
+// user confirms, with the pictures counted and a Cancel that stops it.
 class ImportDeckDialog : public QDialog
 {
     Q_OBJECT
@@ -38,6 +41,7 @@ private:
     void readFolder();
     void showPlan();
     void import();
+    void showProgress(int done, int total);
     ImportOptions options() const;
 
     AppState& m_state;
@@ -57,6 +61,9 @@ private:
     QLineEdit* m_country;
     QPlainTextEdit* m_description;
     QPushButton* m_import;
+    QProgressDialog* m_progress;
+    // Raised by the progress dialog's Cancel; the import reads it between pictures.
+    std::atomic<bool> m_stop{false};
 };
 
 } // namespace kestrava

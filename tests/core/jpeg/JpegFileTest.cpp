@@ -1,6 +1,7 @@
 #include "core/jpeg/JpegFile.h"
 
 #include "core/Error.h"
+#include "support/PictureFixtures.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -142,6 +143,57 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DamagedJpeg,
                                                   }}),
                          [](const ::testing::TestParamInfo<Damage>& info) {
                              return std::string(info.param.name);
+                         });
+
+// Cut inside its picture data, libjpeg only warns and greys the rest.
+TEST(JpegFile, APictureCutShortWithAnEndMarkerIsDamaged)
+{
+    const std::string good = encodeJpegBytes(test::detailedPicture(144, 233), 90);
+    try {
+        decodeJpegBytes(good.substr(0, good.size() / 3) + "\xFF\xD9");
+        FAIL() << "no error";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("is damaged: Corrupt JPEG data"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+// Print programs store ink, not light; each form decodes to the colours shown.
+class InkJpeg : public ::testing::TestWithParam<test::InkForm>
+{
+};
+
+TEST_P(InkJpeg, DecodesToTheColoursOfThePicture)
+{
+    test::TempProgramFolder temp;
+    const RgbImage original = twoColourImage(40, 24);
+    const auto path = temp.writeRaw("print.jpg", test::inkJpegBytes(original, GetParam()));
+    const RgbImage decoded = decodeJpeg(path);
+    ASSERT_EQ(decoded.width, 40);
+    ASSERT_EQ(decoded.height, 24);
+    ASSERT_EQ(decoded.rgb.size(), original.rgb.size());
+    for (const int x : {2, 37}) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("x " + std::to_string(x) + ", channel " + std::to_string(c));
+            EXPECT_NEAR(channel(decoded, x, 12, c), channel(original, x, 12, c), 12);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, InkJpeg,
+                         ::testing::Values(test::InkForm::Cmyk, test::InkForm::AdobeCmyk,
+                                           test::InkForm::AdobeYcck),
+                         [](const ::testing::TestParamInfo<test::InkForm>& info) {
+                             switch (info.param) {
+                             case test::InkForm::Cmyk:
+                                 return std::string("Cmyk");
+                             case test::InkForm::AdobeCmyk:
+                                 return std::string("AdobeCmyk");
+                             case test::InkForm::AdobeYcck:
+                                 return std::string("AdobeYcck");
+                             }
+                             return std::string();
                          });
 
 // A valid picture whose header is made to claim another size.

@@ -2,11 +2,12 @@
 
 #include "core/Error.h"
 #include "core/Prompter.h"
-#include "core/jpeg/PictureTransform.h"
+#include "support/PictureFixtures.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace kestrava::test {
 namespace {
@@ -224,21 +225,49 @@ TEST(ImportPlans, AFolderLaidOutAsADeckKeepsItsReversedPictures)
     EXPECT_EQ(plan.unplaced[0].shownName, "reversed/30.jpg");
 }
 
-TEST(PictureTransforms, ScaleAveragesAndTurnReverses)
+TEST(DeckNames, PageSafeNamesPassAndTheOthersNameWhatIsWrong)
 {
-    RgbImage source{4, 2, {}};
-    for (int i = 0; i < 8; ++i)
-        source.rgb.insert(source.rgb.end(), {static_cast<unsigned char>(i * 10), 0, 255});
-    const RgbImage half = scalePicture(source, 2, 1);
-    // Each output pixel averages a 2 x 2 block: (0+10+40+50)/4 and (20+30+60+70)/4.
-    EXPECT_EQ(half.rgb, (std::vector<unsigned char>{25, 0, 255, 45, 0, 255}));
-    const RgbImage grown = scalePicture(RgbImage{1, 1, {7, 8, 9}}, 2, 3);
-    EXPECT_EQ(grown.rgb.size(), 18u);
-    EXPECT_EQ(grown.rgb[15], 7);
-    const RgbImage turned = turnPicture(source);
-    EXPECT_EQ(turned.rgb[0], 70);
-    EXPECT_EQ(turned.rgb[21], 0);
-    EXPECT_THROW(scalePicture(RgbImage{}, 2, 2), Error);
+    for (const char* name :
+         {"Deck 2", "Marseille (1760)", "Rider-Waite_Smith", "Tarot d'Or", "Ten, Eleven; Twelve!",
+          "a+b=c", "50$ @home ~x", "{braces} `tick` ^", "*star*", "Таро ёлка", "Ünïcode ✶"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(checkedDeckName(name), name);
+    }
+    struct Refused
+    {
+        const char* name;
+        const char* named; // what the message names
+    };
+    const Refused refused[] = {
+        {"Deck #2", "\"#\""},
+        {"a:b", "\":\""},
+        {"What?", "\"?\""},
+        {"100%", "\"%\""},
+        {"Say \"hi\"", "\"\"\""},
+        {"<b>old</b>", "\"<\", \">\" or \"/\""},
+        {"Ann & Bo", "\"&\""},
+        {"a|b", "\"|\""},
+        {"back\\slash", "\"\\\""},
+        {"a/b", "\"/\""},
+        {"[x]", "\"[\" or \"]\""},
+        {"tab\there", "a control character"},
+        {"What? #1", "\"?\" or \"#\""},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        try {
+            checkedDeckName(r.name);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string("cannot hold ") + r.named + ":"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+    for (const char* name : {"", "  ", ".hidden", "..", "back.jpg", "preview.srml", "BACK.JPG"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(checkedDeckName(name), Error);
+    }
 }
 
 class Answering : public Prompter
@@ -291,7 +320,8 @@ TEST_F(ImportFolder, BuildsTheDeckFolder)
 {
     Answering prompter(Answer::Cancel);
     DeckInformation info{"Ann & Bo", "1910", "", "First line\nSecond <b>line</b>"};
-    ASSERT_TRUE(importDeck(home.folder(), " Trumps ", plan(), info, decode, prompter));
+    ASSERT_EQ(importDeck(home.folder(), " Trumps ", plan(), info, decode, prompter),
+              ImportOutcome::Made);
     EXPECT_TRUE(prompter.questions.empty());
     EXPECT_EQ(listFiles(deck("Trumps") / "normal").size(), 22u);
     EXPECT_EQ(listFiles(deck("Trumps") / "reversed").size(), 22u);
@@ -299,8 +329,9 @@ TEST_F(ImportFolder, BuildsTheDeckFolder)
     const RgbImage reversed = decodeJpeg(deck("Trumps") / "reversed" / "21.jpg");
     EXPECT_EQ(normal.width, 144);
     EXPECT_EQ(normal.height, 233);
-    EXPECT_LT(normal.rgb[0], 60);
-    EXPECT_GT(reversed.rgb[0], 180);
+    // 60 x 100 fits as 140 x 233: the card's middle column holds the picture.
+    EXPECT_LT(pixelAt(normal, 72, 0)[0], 60);
+    EXPECT_GT(pixelAt(reversed, 72, 0)[0], 180);
     EXPECT_EQ(decodeJpeg(deck("Trumps") / "blank" / "0.jpg").rgb[0], 255);
     EXPECT_EQ(decodeJpeg(deck("Trumps") / "back.jpg").height, 233);
     EXPECT_EQ(readLines(deck("Trumps") / "info.srml"),
@@ -314,13 +345,13 @@ TEST_F(ImportFolder, ReplacingAnExistingDeckAsksFirst)
 {
     home.makeDeck("Trumps", 78);
     Answering no(Answer::No);
-    EXPECT_FALSE(importDeck(home.folder(), "Trumps", plan(), {}, decode, no));
+    EXPECT_EQ(importDeck(home.folder(), "Trumps", plan(), {}, decode, no), ImportOutcome::Kept);
     ASSERT_EQ(no.questions.size(), 1u);
     EXPECT_EQ(no.questions[0], replaceDeckQuestion("Trumps"));
     EXPECT_EQ(listFiles(deck("Trumps") / "normal").size(), 78u);
 
     Answering yes(Answer::Yes);
-    EXPECT_TRUE(importDeck(home.folder(), "Trumps", plan(), {}, decode, yes));
+    EXPECT_EQ(importDeck(home.folder(), "Trumps", plan(), {}, decode, yes), ImportOutcome::Made);
     EXPECT_EQ(listFiles(deck("Trumps") / "normal").size(), 22u);
     EXPECT_EQ(listFolders(home.folder().cards()), (std::vector<std::string>{"Trumps"}));
     EXPECT_EQ(
@@ -343,10 +374,141 @@ TEST_F(ImportFolder, AFailureMidwayLeavesNothingBehind)
     EXPECT_EQ(entries, (std::vector<std::string>{"Kept"}));
 }
 
+std::vector<std::string> entriesOf(const fs::path& folder)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+TEST_F(ImportFolder, OnlyADeckIsReplacedNeverAFileOfTheCardsFolder)
+{
+    const fs::path cards = home.folder().cards();
+    home.writeRaw("cards/back.jpg", "the common back");
+    home.writeRaw("cards/preview.srml", "<html>the deck page</html>");
+    home.writeRaw("cards/notes.txt", "a user's notes");
+    fs::create_symlink(cards / "notes.txt", cards / "link");
+    fs::create_symlink(cards / "nowhere", cards / "dangling");
+    ASSERT_EQ(::mkfifo((cards / "pipe").c_str(), 0644), 0);
+    const std::vector<std::string> before = entriesOf(cards);
+    struct Case
+    {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"back.jpg", "the card back of every deck without its own"},
+        {"Back.JPG", "the card back of every deck without its own"},
+        {"preview.srml", "the page My Decks shows"},
+        {"notes.txt", "it is not a deck"},
+        {"link", "it is not a deck"},
+        {"dangling", "it is not a deck"},
+        {"pipe", "it is not a deck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answering yes(Answer::Yes);
+        try {
+            importDeck(home.folder(), c.name, plan(), {}, decode, yes);
+            ADD_FAILURE() << "imported";
+        } catch (const Error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
+        }
+        EXPECT_TRUE(yes.questions.empty());
+        EXPECT_EQ(entriesOf(cards), before);
+    }
+    EXPECT_EQ(home.readRaw("cards/back.jpg"), "the common back");
+    EXPECT_EQ(home.readRaw("cards/preview.srml"), "<html>the deck page</html>");
+    EXPECT_EQ(home.readRaw("cards/notes.txt"), "a user's notes");
+    EXPECT_TRUE(fs::is_fifo(cards / "pipe"));
+
+    // A deck reached through a link is a deck: the link is replaced, never what it leads to.
+    home.makeDeck("Elsewhere", 78);
+    fs::create_directory_symlink(cards / "Elsewhere", cards / "Linked");
+    Answering yes(Answer::Yes);
+    EXPECT_EQ(importDeck(home.folder(), "Linked", plan(), {}, decode, yes), ImportOutcome::Made);
+    EXPECT_EQ(yes.questions.size(), 1u);
+    EXPECT_FALSE(fs::is_symlink(cards / "Linked"));
+    EXPECT_EQ(listFiles(cards / "Linked" / "normal").size(), 22u);
+    EXPECT_EQ(listFiles(cards / "Elsewhere" / "normal").size(), 78u);
+}
+
+TEST_F(ImportFolder, ASquarePictureKeepsItsProportions)
+{
+    encodeJpeg(source / "ar05.jpg", bandedSquare(400));
+    Answering prompter(Answer::Cancel);
+    ASSERT_EQ(importDeck(home.folder(), "Square", plan(), {}, decode, prompter),
+              ImportOutcome::Made);
+    const RgbImage normal = decodeJpeg(deck("Square") / "normal" / "5.jpg");
+    ASSERT_EQ(normal.width, 144);
+    ASSERT_EQ(normal.height, 233);
+    for (const int y : {5, 30})
+        expectColour(normal, 72, y, {0, 200, 0}, 16);
+    expectColour(normal, 72, 116, {220, 0, 0}, 16);
+    for (const int y : {205, 228})
+        expectColour(normal, 72, y, {0, 0, 200}, 16);
+    // The reversed card is the same card turned.
+    const RgbImage reversed = decodeJpeg(deck("Square") / "reversed" / "5.jpg");
+    expectColour(reversed, 72, 5, {0, 0, 200}, 16);
+}
+
+TEST_F(ImportFolder, ADamagedPictureIsRefusedByNameAndNothingIsImported)
+{
+    const std::string good = encodeJpegBytes(detailedPicture(144, 233), 90);
+    writeFileAtomically(source / "ar09.jpg", good.substr(0, good.size() / 3) + "\xFF\xD9");
+    Answering yes(Answer::Yes);
+    try {
+        importDeck(home.folder(), "Trumps", plan(), {}, decode, yes);
+        ADD_FAILURE() << "imported";
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find((source / "ar09.jpg").string() + " is damaged"), std::string::npos)
+            << message;
+    }
+    EXPECT_TRUE(entriesOf(home.folder().cards()).empty());
+}
+
+TEST_F(ImportFolder, ProgressCountsEachPictureAndAStopLeavesNothing)
+{
+    std::vector<std::pair<int, int>> told;
+    ImportProgress progress;
+    progress.advanced = [&](int done, int total) {
+        told.emplace_back(done, total);
+    };
+    Answering yes(Answer::Yes);
+    ASSERT_EQ(importDeck(home.folder(), "Counted", plan(), {}, decode, yes, progress),
+              ImportOutcome::Made);
+    // 22 cards (each with its reversed picture), the blank card and the back.
+    ASSERT_EQ(told.size(), 25u);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(told[static_cast<std::size_t>(i)], std::make_pair(i, 24));
+
+    // A stop raised midway, on a new deck and on one being replaced.
+    home.makeDeck("Kept", 22);
+    for (const char* name : {"Fresh", "Kept"}) {
+        SCOPED_TRACE(name);
+        std::atomic<bool> stop{false};
+        int calls = 0;
+        progress.stop = &stop;
+        progress.advanced = [&](int done, int) {
+            ++calls;
+            if (done == 3)
+                stop = true;
+        };
+        EXPECT_EQ(importDeck(home.folder(), name, plan(), {}, decode, yes, progress),
+                  ImportOutcome::Stopped);
+        EXPECT_EQ(calls, 4);
+        EXPECT_EQ(entriesOf(home.folder().cards()), (std::vector<std::string>{"Counted", "Kept"}));
+        EXPECT_EQ(listFiles(deck("Kept") / "normal").size(), 22u);
+    }
+}
+
 TEST_F(ImportFolder, BadNamesAndIncompletePlansAreRefused)
 {
     Answering yes(Answer::Yes);
-    for (const char* name : {"", "  ", ".hidden", "a/b", "a\\b", "[x]"}) {
+    for (const char* name : {"", "  ", ".hidden", "a/b", "a\\b", "[x]", "Deck #2", "back.jpg"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(importDeck(home.folder(), name, plan(), {}, decode, yes), Error);
     }

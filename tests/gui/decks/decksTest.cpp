@@ -11,9 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -69,6 +73,9 @@ private slots:
     void theMappingNamesTheCardsAndWhatItCouldNotPlace();
     void replacingADeckAsks();
     void aFailureMidwayLeavesNoFolder();
+    void theImportCountsThePicturesAndCancelLeavesNothing();
+    void theProgressSpeaksTheSecondLanguage();
+    void theThumbnailIsTheCardAsWritten();
     void searchingTheDescriptions();
 };
 
@@ -204,6 +211,118 @@ void DecksTest::aFailureMidwayLeavesNoFolder()
     }
     std::sort(entries.begin(), entries.end());
     QCOMPARE(entries, (std::vector<std::string>{"Full", "Majors"}));
+}
+
+std::vector<std::string> cardsFolder(const ProgramFixture& fixture)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(fixture.folder().cards()))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+void DecksTest::theImportCountsThePicturesAndCancelLeavesNothing()
+{
+    ProgramFixture fixture;
+    const fs::path source = fixture.home().root() / "Slow";
+    for (int n = 1; n <= 22; ++n)
+        png(source / (std::to_string(n) + ".png"), 300, 500, qRgb(5, 5, 5));
+    const auto window = fixture.start();
+    const std::vector<std::string> before = cardsFolder(fixture);
+    ImportDeckDialog* dialog = openAndRead(window.get(), source);
+    auto* progress = widget<QProgressDialog>(dialog, "ImportProgressDialog");
+    auto* bar = widget<QProgressBar>(progress, "ProgressImport");
+    auto* stop = widget<QPushButton>(progress, "ButtonImportStop");
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(stop->accessibleName(), QStringLiteral("Cancel"));
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Card pictures written"));
+
+    // Between pictures the program handles events: this timer ticks, sees the
+    // count, and presses Cancel once three cards are written.
+    int ticks = 0;
+    bool shown = false;
+    int total = 0;
+    QTimer watcher;
+    watcher.setInterval(0);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        ++ticks;
+        shown = shown || progress->isVisible();
+        total = bar->maximum();
+        if (bar->value() >= 3) {
+            watcher.stop();
+            QTest::mouseClick(stop, Qt::LeftButton);
+        }
+    });
+    watcher.start();
+    click(dialog, "ButtonImport");
+    watcher.stop();
+    QVERIFY(shown);
+    QCOMPARE(total, 23);
+    QVERIFY(ticks >= 4);
+    QVERIFY(fixture.prompter.messages.empty());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(cardsFolder(fixture), before);
+
+    // Not cancelled, the same import runs to its end.
+    click(dialog, "ButtonImport");
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(deckSize(fixture.folder().deckFolder("Slow")), std::string("22"));
+}
+
+void DecksTest::theProgressSpeaksTheSecondLanguage()
+{
+    ProgramFixture fixture;
+    fixture.language = QStringLiteral("RU");
+    const auto window = fixture.start();
+    auto* progress = widget<QProgressDialog>(window.get(), "ImportProgressDialog");
+    QCOMPARE(progress->windowTitle(), QStringLiteral("Импорт колоды"));
+    QCOMPARE(widget<QLabel>(progress, "LabelImportProgress")->text(),
+             QStringLiteral("Запись картинок карт…"));
+    auto* stop = widget<QPushButton>(progress, "ButtonImportStop");
+    QCOMPARE(stop->text(), QStringLiteral("Отмена"));
+    QCOMPARE(stop->accessibleName(), QStringLiteral("Отмена"));
+}
+
+void DecksTest::theThumbnailIsTheCardAsWritten()
+{
+    ProgramFixture fixture;
+    const fs::path source = fixture.home().root() / "Square";
+    for (int n = 1; n <= 22; ++n)
+        png(source / (std::to_string(n) + ".png"), 144, 233, qRgb(5, 5, 5));
+    // A square in bands: green at the top, red between, blue at the bottom.
+    QImage square(300, 300, QImage::Format_RGB32);
+    square.fill(qRgb(220, 0, 0));
+    QPainter painter(&square);
+    painter.fillRect(0, 0, 300, 30, QColor(0, 200, 0));
+    painter.fillRect(0, 270, 300, 30, QColor(0, 0, 200));
+    painter.end();
+    QVERIFY(square.save(QString::fromStdString((source / "5.png").string()), "PNG"));
+    const auto window = fixture.start();
+    ImportDeckDialog* dialog = openAndRead(window.get(), source);
+    auto* mapping = widget<QListWidget>(dialog, "ListImportMapping");
+    QCOMPARE(mapping->item(4)->toolTip(), QStringLiteral("5.png"));
+    const QImage shown = mapping->item(4)
+                             ->icon()
+                             .pixmap(mapping->iconSize())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    // The card's shape, with the square undistorted in its middle and the
+    // margins above and below in the colours of its edges.
+    QVERIFY(std::abs(shown.height() * 144 - shown.width() * 233) <= 233);
+    const auto at = [&](int cardRow) {
+        return QColor(shown.pixel(shown.width() / 2, cardRow * shown.height() / 233));
+    };
+    const auto near = [](const QColor& seen, int red, int green, int blue) {
+        return std::abs(seen.red() - red) < 40 && std::abs(seen.green() - green) < 40 &&
+               std::abs(seen.blue() - blue) < 40;
+    };
+    QVERIFY(near(at(30), 0, 200, 0));
+    QVERIFY(near(at(116), 220, 0, 0));
+    QVERIFY(near(at(205), 0, 0, 200));
+    click(dialog, "ButtonImportCancel");
 }
 
 void DecksTest::searchingTheDescriptions()
