@@ -1,32 +1,42 @@
 #include "raster/PictureFile.h"
 
 #include "core/Error.h"
+#include "core/TextFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
-#include <fstream>
 
 namespace kestrava {
 
 namespace {
 
-bool isJpeg(const std::filesystem::path& path)
+bool isJpeg(std::string_view bytes)
 {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char start[3] = {0, 0, 0};
-    file.read(reinterpret_cast<char*>(start), 3);
-    return file && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF;
+    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+           static_cast<unsigned char>(bytes[2]) == 0xFF;
 }
 
 } // namespace
 
 RgbImage decodePicture(const std::filesystem::path& path)
 {
-    if (isJpeg(path))
-        return decodeJpeg(path);
-    QImageReader reader(QString::fromStdString(path.string()));
+    // The guarded read: a FIFO or a device among the pictures is refused unopened.
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const Error& error) {
+        throw Error("Cannot open the picture " + path.string() + ". " + error.what());
+    }
+    if (isJpeg(bytes))
+        return decodeJpegBytes(bytes, path.string());
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.isValid() && static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels)
         throw Error("The picture \"" + path.string() + "\" is too large.");

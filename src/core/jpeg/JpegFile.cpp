@@ -254,6 +254,11 @@ RgbImage decodeJpegBytes(std::string_view bytes)
     return decode(bytes, "in memory");
 }
 
+RgbImage decodeJpegBytes(std::string_view bytes, const std::string& name)
+{
+    return decode(bytes, name);
+}
+
 std::string encodeJpegBytes(const RgbImage& image, int quality)
 {
     if (image.width <= 0 || image.height <= 0 ||

@@ -23,6 +23,8 @@ inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // naming the file.
 RgbImage decodeJpeg(const std::filesystem::path& path);
 RgbImage decodeJpegBytes(std::string_view bytes);
+// The same, naming the picture by its file in messages.
+RgbImage decodeJpegBytes(std::string_view bytes, const std::string& name);
 
 // Quality 1..100. The file is replaced atomically, so a failed write leaves
 // the old picture in place.

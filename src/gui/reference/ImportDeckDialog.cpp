@@ -1,5 +1,7 @@
 #include "gui/reference/ImportDeckDialog.h"
 
+#include "core/Error.h"
+#include "core/TextFile.h"
 #include "core/reading/PageFrame.h"
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
@@ -8,6 +10,7 @@
 #include "gui/common/Widgets.h"
 #include "raster/PictureFile.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +35,17 @@ constexpr int kThumbHeight = 78;
 // neither does the thumbnail.
 QIcon thumbnail(const std::filesystem::path& file)
 {
-    QImageReader reader(pathText(file));
+    // Through the guarded read: a FIFO among the pictures shows no thumbnail
+    // instead of freezing the dialog.
+    std::string bytes;
+    try {
+        bytes = readFile(file);
+    } catch (const Error&) {
+        return QIcon();
+    }
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kCardWidth || size.height() > kCardHeight))
