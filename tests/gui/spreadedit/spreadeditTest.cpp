@@ -105,7 +105,6 @@ private slots:
     void savedLoadedAndDealtRoundTrips();
     void overwriteAnsweredNoLeavesTheFile();
     void deleteSelectsTheFollowingEntry();
-    void keyboardMovesMarkersAndUndoRestores();
     void everyRedoKeyRedoes();
     void oneDragIsOneStep();
     void oneArrowKeyRunIsOneStep();
@@ -184,6 +183,10 @@ void SpreadEditTest::restrictedSymbolsVanishAsTyped()
     typeInto(title, QStringLiteral("Why?Not"));
     QCOMPARE(title->text(), QStringLiteral("WhyNot"));
     QVERIFY(widget<QPushButton>(window.get(), "BSaveCSpread")->isEnabled());
+    // The cursor stays where the user typed.
+    QTest::keyClick(title, Qt::Key_Left);
+    QTest::keyClicks(title, QStringLiteral("?x"));
+    QCOMPARE(title->text(), QStringLiteral("WhyNoxt"));
 }
 
 void SpreadEditTest::savedLoadedAndDealtRoundTrips()
@@ -298,38 +301,6 @@ void SpreadEditTest::deleteSelectsTheFollowingEntry()
     QVERIFY(!widget<QPushButton>(window.get(), "BLoadCSpread")->isEnabled());
 }
 
-void SpreadEditTest::keyboardMovesMarkersAndUndoRestores()
-{
-    ProgramFixture fixture;
-    auto window = fixture.start();
-    openEditor(window.get());
-    auto* marker = widget<QWidget>(window.get(), "PCard1");
-    marker->setFocus();
-    QTest::keyClick(marker, Qt::Key_Right);
-    QTest::keyClick(marker, Qt::Key_Down);
-    QCOMPARE(marker->pos(), QPoint(10, 10));
-    QCOMPARE(marker->accessibleName(), QStringLiteral("Marker 1 at 10, 10"));
-    auto* title = widget<QLineEdit>(window.get(), "LESpreadTitle");
-    typeInto(title, QStringLiteral("Abc"));
-    auto* count = widget<QLineEdit>(window.get(), "LEAddCards");
-    count->selectAll();
-    typeInto(count, QStringLiteral("4"));
-    QTest::keyClick(count, Qt::Key_Return);
-    QVERIFY(widget<QWidget>(window.get(), "PCard4")->isVisible());
-
-    press(marker, kUndo);
-    QVERIFY(!widget<QWidget>(window.get(), "PCard4")->isVisible());
-    QCOMPARE(count->text(), QStringLiteral("1"));
-    press(marker, kUndo);
-    QCOMPARE(title->text(), QString());
-    press(marker, kUndo);
-    QCOMPARE(marker->pos(), QPoint(5, 5));
-    press(marker, QKeySequence::Redo);
-    QCOMPARE(marker->pos(), QPoint(10, 10));
-    press(marker, QKeySequence::Redo);
-    QCOMPARE(title->text(), QStringLiteral("Abc"));
-}
-
 void SpreadEditTest::everyRedoKeyRedoes()
 {
     ProgramFixture fixture;
@@ -380,6 +351,7 @@ void SpreadEditTest::oneArrowKeyRunIsOneStep()
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right})
         QTest::keyClick(marker, key);
     QCOMPARE(marker->pos(), QPoint(20, 10));
+    QCOMPARE(marker->accessibleName(), QStringLiteral("Marker 1 at 20, 10"));
     // Leaving the marker ends the run; the next run is a step of its own.
     widget<QWidget>(window.get(), "LESpreadTitle")->setFocus();
     marker->setFocus();
