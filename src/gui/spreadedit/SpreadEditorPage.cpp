@@ -306,6 +306,9 @@ void SpreadEditorPage::showCount(int count)
     m_totalCards->setText(QString::number(count));
     const bool applying = m_applying;
     m_applying = true;
+    // A count that comes from elsewhere (undo, Load, the count edit) leaves no stale tip.
+    if (m_trackBar->value() != count && m_trackBar->toolTip() == QToolTip::text())
+        QToolTip::hideText();
     m_trackBar->setValue(count);
     m_trackBar->setToolTip(QString::number(count));
     m_applying = applying;

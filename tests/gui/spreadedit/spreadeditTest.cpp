@@ -504,6 +504,10 @@ void SpreadEditTest::trackBarShowsItsPositionBelowTheThumb()
     QCOMPARE(QToolTip::text(), QStringLiteral("30"));
     QVERIFY(shownToolTip()->x() > bar.center().x());
     QCOMPARE(widget<QLineEdit>(window.get(), "LEAddCards")->text(), QStringLiteral("30"));
+    // Undo takes the count back, and the tip with it.
+    press(slider, kUndo);
+    QCOMPARE(slider->value(), 1);
+    QTRY_VERIFY(!shownToolTip());
 }
 
 void SpreadEditTest::everyControlSpeaksAndShowsWhole_data()
