@@ -6,19 +6,19 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/spreadedit/SpreadDesignArea.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QUndoStack>
@@ -27,23 +27,46 @@ namespace kestrava {
 
 namespace {
 
-enum MergeId { NoMerge = -1, TitleEdit = 1, DescriptionEdit, CommentsEdit, MeaningEdit = 100 };
+enum MergeId {
+    NoMerge = -1,
+    TitleEdit = 1,
+    DescriptionEdit,
+    CommentsEdit,
+    TrackBarMove,
+    KeyMove = 100
+};
 
-// One change of the design: the whole design before and after, so undo
+// One step of the design: the whole design before and after, so undo
 // restores exactly what the user saw.
 class DesignCommand : public QUndoCommand
 {
 public:
     DesignCommand(SpreadEditorPage& page, SpreadDesign before, SpreadDesign after, int mergeId)
-        : m_page(page), m_before(std::move(before)), m_after(std::move(after)), m_id(mergeId)
+        : m_page(page), m_before(std::move(before)), m_after(std::move(after)), m_id(mergeId),
+          m_gesture(page.gesture())
     {
     }
-    void undo() override { m_page.applyDesign(m_before); }
-    void redo() override { m_page.applyDesign(m_after); }
+    void undo() override
+    {
+        m_page.endGesture();
+        m_page.applyDesign(m_before);
+    }
+    void redo() override
+    {
+        if (m_done)
+            m_page.endGesture();
+        m_done = true;
+        m_page.applyDesign(m_after);
+    }
     int id() const override { return m_id; }
     bool mergeWith(const QUndoCommand* other) override
     {
-        m_after = static_cast<const DesignCommand*>(other)->m_after;
+        const auto* next = static_cast<const DesignCommand*>(other);
+        if (next->m_gesture != m_gesture)
+            return false;
+        m_after = next->m_after;
+        // Typing that came back to where it began leaves no step behind.
+        setObsolete(m_after == m_before);
         return true;
     }
 
@@ -52,7 +75,20 @@ private:
     SpreadDesign m_before;
     SpreadDesign m_after;
     int m_id;
+    int m_gesture;
+    bool m_done = false;
 };
+
+// The platform's redo keys, with both of the common ones on every platform, each once.
+QList<QKeySequence> redoKeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
 
 Lines hardLines(const QPlainTextEdit* edit)
 {
@@ -73,143 +109,28 @@ QString joined(const Lines& lines)
     return parts.join(QLatin1Char('\n'));
 }
 
-QString markerName(int index, DesignPosition p)
-{
-    return QStringLiteral("Marker %1 at %2, %3").arg(index + 1).arg(p.left).arg(p.top);
-}
-
 } // namespace
-
-DesignArea::DesignArea(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
-{
-    setFixedSize(kDesignWidth, kDesignHeight);
-    setAccessibleName(QStringLiteral("Spread design area"));
-}
-
-void DesignArea::paintEvent(QPaintEvent*)
-{
-    const Preferences& p = m_state.preferences;
-    QPainter painter(this);
-    painter.fillRect(QRect(QPoint(-1, -1), QPoint(1000, 1000)), Qt::white);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(QColor(0xE9, 0xE9, 0xE9));
-    const auto lines = [&](int stepX, int stepY) {
-        for (int i = 0; i < 1500; ++i) {
-            for (const int x : {stepX * i - 1, stepX * i + 5})
-                painter.drawLine(x, 0, x, 2200);
-            for (const int y : {stepY * i - 1, stepY * i + 5})
-                painter.drawLine(0, y, 2200, y);
-        }
-    };
-    if (p.spreadEditorDashedGrid) {
-        painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 1, Qt::DotLine));
-        lines(20, 30);
-    }
-    if (p.spreadEditorSolidGrid) {
-        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::SolidLine));
-        lines(40, 60);
-    }
-    painter.setPen(Qt::black);
-    const QFontMetrics metrics(painter.font());
-    if (p.spreadEditorRowNumbers)
-        for (int n = 1; n <= 10; ++n)
-            painter.drawText(9, 60 * n - 50 + metrics.ascent(), QString::number(n));
-    if (p.spreadEditorColumnNumbers)
-        for (int n = 2; n <= 10; ++n)
-            painter.drawText(40 * n - 31, 10 + metrics.ascent(), QString::number(n));
-}
-
-PositionMarker::PositionMarker(int index, QWidget* parent) : QFrame(parent), m_index(index)
-{
-    setObjectName(QStringLiteral("PCard%1").arg(index + 1));
-    setFixedSize(kDesignCardWidth, kDesignCardHeight);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-    auto* caption = new QLabel(QString::number(index + 1), this);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(rect());
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void PositionMarker::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_dragging = true;
-    m_grip = event->position().toPoint();
-    setFocus(Qt::MouseFocusReason);
-}
-
-void PositionMarker::mouseMoveEvent(QMouseEvent* event)
-{
-    QPoint place = pos();
-    if (m_dragging)
-        place = parentWidget()->mapFromGlobal(event->globalPosition().toPoint()) - m_grip;
-    emit moved(m_index, snapPosition({place.x(), place.y()}));
-}
-
-void PositionMarker::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragging = false;
-}
-
-void PositionMarker::keyPressEvent(QKeyEvent* event)
-{
-    QPoint step;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        step = {-5, 0};
-        break;
-    case Qt::Key_Right:
-        step = {5, 0};
-        break;
-    case Qt::Key_Up:
-        step = {0, -5};
-        break;
-    case Qt::Key_Down:
-        step = {0, 5};
-        break;
-    default:
-        QFrame::keyPressEvent(event);
-        return;
-    }
-    const QPoint place = pos() + step;
-    emit moved(m_index, snapPosition({place.x(), place.y()}));
-}
 
 SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_undo(new QUndoStack(this))
 {
-    m_viewport = named(new QScrollArea(this), QStringLiteral("ScrollBoxDesign"));
-    m_viewport->setFixedSize(426, 311);
-    m_viewport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* frame = new QFrame;
-    frame->setFixedSize(kDesignWidth + 4, kDesignHeight + 4);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_area = named(new DesignArea(state, frame), QStringLiteral("PaintBoxDesign"));
-    m_area->move(2, 2);
-    m_viewport->setWidget(frame);
-    for (int i = 0; i < kMarkerCount; ++i) {
-        auto* marker = new PositionMarker(i, m_area);
-        m_markers[static_cast<std::size_t>(i)] = marker;
-        connect(marker, &PositionMarker::moved, this, &SpreadEditorPage::markerMoved);
-    }
+    m_area = new SpreadDesignArea(state, this);
+    connect(m_area, &SpreadDesignArea::markerDropped, this, &SpreadEditorPage::markerDropped);
+    connect(m_area, &SpreadDesignArea::markerNudged, this, &SpreadEditorPage::markerNudged);
 
     m_grid = named(new QTableWidget(kMarkerCount, 2, this), QStringLiteral("sg"));
     const bool russian = state.services().language == QLatin1String("RU");
-    m_grid->setHorizontalHeaderLabels({russian ? QStringLiteral("№") : QStringLiteral("#"),
-                                       russian ? QStringLiteral("Значение карты в раскладе")
-                                               : QStringLiteral("Meaning of card in the Spread")});
+    const QString meaningHeading = russian ? QStringLiteral("Значение карты в раскладе")
+                                           : QStringLiteral("Meaning of card in the Spread");
+    // The count edit and the track bar have no caption of their own.
+    const QString countName =
+        russian ? QStringLiteral("Количество карт") : QStringLiteral("Number of Cards");
+    m_grid->setHorizontalHeaderLabels(
+        {russian ? QStringLiteral("№") : QStringLiteral("#"), meaningHeading});
     m_grid->verticalHeader()->hide();
     m_grid->setColumnWidth(0, 20);
     m_grid->setColumnWidth(1, 381);
-    m_grid->setAccessibleName(QStringLiteral("Meaning of card in the Spread"));
+    m_grid->setAccessibleName(meaningHeading);
     for (int row = 0; row < kMarkerCount; ++row) {
         m_grid->setRowHeight(row, 20);
         auto* number = new QTableWidgetItem(QString::number(row + 1));
@@ -226,16 +147,18 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
         makeLabel(QStringLiteral("Label54"), QStringLiteral("Spread Description:"), this);
     m_description = named(new QPlainTextEdit(this), QStringLiteral("MemoSpreadDescription"));
     m_description->setAccessibleName(QStringLiteral("Spread Description:"));
+    m_description->setTabChangesFocus(true);
     descriptionLabel->setBuddy(m_description);
     auto* commentsLabel = makeLabel(QStringLiteral("Label55"), QStringLiteral("Comments:"), this);
     m_comments = named(new QPlainTextEdit(this), QStringLiteral("MemoSpreadComments"));
     m_comments->setAccessibleName(QStringLiteral("Comments:"));
+    m_comments->setTabChangesFocus(true);
     commentsLabel->setBuddy(m_comments);
 
     m_addCards = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("LEAddCards"));
     m_addCards->setMaxLength(2);
     m_addCards->setFixedWidth(40);
-    m_addCards->setAccessibleName(QStringLiteral("Number of Cards"));
+    m_addCards->setAccessibleName(countName);
     auto* setCards =
         makeButton(QStringLiteral("BAddCards"), QStringLiteral("Set Number of Cards"), this);
     m_totalCards = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("LETotalCards"));
@@ -244,7 +167,7 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     note->hide();
     m_trackBar = named(new QSlider(Qt::Horizontal, this), QStringLiteral("TrackBar1"));
     m_trackBar->setRange(1, kMarkerCount);
-    m_trackBar->setAccessibleName(QStringLiteral("Number of Cards"));
+    m_trackBar->setAccessibleName(countName);
     auto* newButton = makeButton(QStringLiteral("BNewCSpread"), QStringLiteral("New"), this);
     m_save = makeButton(QStringLiteral("BSaveCSpread"), QStringLiteral("Save"), this);
     auto* listLabel = makeLabel(QStringLiteral("Label57"), QStringLiteral("Spreads List:"), this);
@@ -257,7 +180,7 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
         b->setAccessibleName(b->text());
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(m_viewport, 0, 0, 8, 1);
+    layout->addWidget(m_area, 0, 0, 8, 1);
     layout->addWidget(title.label, 0, 1, 1, 3);
     layout->addWidget(m_title, 1, 1, 1, 3);
     layout->addWidget(descriptionLabel, 2, 1, 1, 3);
@@ -280,7 +203,7 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(undo, &QAction::triggered, m_undo, &QUndoStack::undo);
     auto* redo = new QAction(this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence::Redo});
+    redo->setShortcuts(redoKeys());
     redo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(redo, &QAction::triggered, m_undo, &QUndoStack::redo);
     addAction(undo);
@@ -289,11 +212,8 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     connect(setCards, &QPushButton::clicked, this, &SpreadEditorPage::BAddCardsClick);
     connect(m_addCards, &QLineEdit::returnPressed, this, &SpreadEditorPage::BAddCardsClick);
     connect(m_trackBar, &QSlider::valueChanged, this, &SpreadEditorPage::trackBarChange);
-    connect(m_trackBar, &QSlider::sliderMoved, this, [this](int p) {
-        QToolTip::showText(
-            m_trackBar->mapToGlobal(QPoint(m_trackBar->width() / 2, m_trackBar->height())),
-            QString::number(p), m_trackBar);
-    });
+    // A press on the track bar starts a gesture of its own.
+    connect(m_trackBar, &QSlider::sliderPressed, this, &SpreadEditorPage::endGesture);
     connect(newButton, &QPushButton::clicked, this, &SpreadEditorPage::BNewCSpreadClick);
     connect(m_save, &QPushButton::clicked, this, &SpreadEditorPage::BSaveCSpreadClick);
     connect(m_load, &QPushButton::clicked, this, &SpreadEditorPage::BLoadCSpreadClick);
@@ -311,9 +231,11 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
         SpreadDesign after = m_design;
         after.title = cleanTitle(toBytes(text), symbols);
         if (toQt(after.title) != text) {
-            const int cursor = m_title->cursorPosition();
+            // The cursor stays where the user typed: behind what was kept before it.
+            const QString kept =
+                toQt(cleanTitle(toBytes(text.left(m_title->cursorPosition())), symbols));
             m_title->setText(toQt(after.title)); // re-enters with the clean text
-            m_title->setCursorPosition(std::min(cursor, static_cast<int>(m_title->text().size())));
+            m_title->setCursorPosition(static_cast<int>(kept.size()));
             return;
         }
         commit(after, TitleEdit);
@@ -337,10 +259,11 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
             return;
         SpreadDesign after = m_design;
         after.meanings[static_cast<std::size_t>(item->row())] = toBytes(item->text());
-        commit(after, MeaningEdit + item->row());
+        commit(after, NoMerge); // one typed meaning, one step
     });
     connect(&state.lists(), &FolderLists::changed, this, [this] { refillList(); });
-    connect(&state, &AppState::preferencesChanged, m_area, qOverload<>(&QWidget::update));
+    // Focus moving elsewhere ends a run of typing or of arrow keys.
+    connect(qApp, &QApplication::focusChanged, this, &SpreadEditorPage::endGesture);
 
     applyDesign(m_design);
     refillList();
@@ -349,6 +272,10 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
 void SpreadEditorPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A scroll bar speaks the name of what it scrolls, in the language shown.
+    for (const QAbstractScrollArea* area : findChildren<QAbstractScrollArea*>())
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()})
+            bar->setAccessibleName(area->accessibleName());
     refreshListButtons();
 }
 
@@ -366,11 +293,8 @@ void SpreadEditorPage::applyDesign(const SpreadDesign& design)
         const QString meaning = toQt(design.meanings[static_cast<std::size_t>(row)]);
         if (m_grid->item(row, 1)->text() != meaning)
             m_grid->item(row, 1)->setText(meaning);
-        PositionMarker* marker = m_markers[static_cast<std::size_t>(row)];
-        const DesignPosition p = design.markers[static_cast<std::size_t>(row)];
-        marker->move(p.left, p.top);
-        marker->setAccessibleName(markerName(row, p));
     }
+    m_area->showDesign(design);
     showCount(design.count);
     m_save->setEnabled(!design.title.empty());
     m_applying = false;
@@ -378,12 +302,13 @@ void SpreadEditorPage::applyDesign(const SpreadDesign& design)
 
 void SpreadEditorPage::showCount(int count)
 {
-    for (int i = 0; i < kMarkerCount; ++i)
-        m_markers[static_cast<std::size_t>(i)]->setVisible(i < count);
     m_addCards->setText(QString::number(count));
     m_totalCards->setText(QString::number(count));
     const bool applying = m_applying;
     m_applying = true;
+    // A count that comes from elsewhere (undo, Load, the count edit) leaves no stale tip.
+    if (m_trackBar->value() != count && m_trackBar->toolTip() == QToolTip::text())
+        QToolTip::hideText();
     m_trackBar->setValue(count);
     m_trackBar->setToolTip(QString::number(count));
     m_applying = applying;
@@ -398,11 +323,18 @@ void SpreadEditorPage::commit(SpreadDesign after, int mergeId)
     m_undo->push(new DesignCommand(*this, m_design, std::move(after), mergeId));
 }
 
-void SpreadEditorPage::markerMoved(int index, DesignPosition position)
+void SpreadEditorPage::markerDropped(int index, DesignPosition position)
 {
     SpreadDesign after = m_design;
     after.markers[static_cast<std::size_t>(index)] = position;
     commit(after, NoMerge);
+}
+
+void SpreadEditorPage::markerNudged(int index, DesignPosition position)
+{
+    SpreadDesign after = m_design;
+    after.markers[static_cast<std::size_t>(index)] = position;
+    commit(after, KeyMove + index);
 }
 
 void SpreadEditorPage::BAddCardsClick()
@@ -421,7 +353,28 @@ void SpreadEditorPage::trackBarChange(int position)
         return;
     SpreadDesign after = m_design;
     after.count = position;
-    commit(after, NoMerge);
+    commit(after, TrackBarMove);
+    showTrackBarTip();
+}
+
+void SpreadEditorPage::showTrackBarTip()
+{
+    // Below the thumb, wherever the pointer is: keys move it as well.
+    QStyleOptionSlider option;
+    option.initFrom(m_trackBar);
+    option.orientation = m_trackBar->orientation();
+    option.minimum = m_trackBar->minimum();
+    option.maximum = m_trackBar->maximum();
+    option.sliderPosition = m_trackBar->sliderPosition();
+    option.sliderValue = m_trackBar->value();
+    option.singleStep = m_trackBar->singleStep();
+    option.pageStep = m_trackBar->pageStep();
+    option.tickPosition = m_trackBar->tickPosition();
+    option.upsideDown = m_trackBar->invertedAppearance() != (option.direction == Qt::RightToLeft);
+    const QRect thumb = m_trackBar->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                            QStyle::SC_SliderHandle, m_trackBar);
+    QToolTip::showText(m_trackBar->mapToGlobal(thumb.bottomLeft()),
+                       QString::number(m_trackBar->sliderPosition()), m_trackBar);
 }
 
 void SpreadEditorPage::refillList(const QString& select)
@@ -449,8 +402,8 @@ void SpreadEditorPage::refreshListButtons()
 
 void SpreadEditorPage::BNewCSpreadClick()
 {
-    m_undo->clear();
-    applyDesign(SpreadDesign{});
+    // A step like any other, so a design replaced by mistake comes back.
+    commit(SpreadDesign{}, NoMerge);
     m_list->clearSelection();
     m_list->setCurrentItem(nullptr);
     m_save->setEnabled(false);
@@ -488,11 +441,10 @@ void SpreadEditorPage::BLoadCSpreadClick()
     LoadReport report;
     const bool loaded =
         guarded(m_state.prompter(), [&] { report = loadDesign(sources, design, symbols); });
-    m_undo->clear();
-    applyDesign(design);
+    commit(design, NoMerge);
     if (!loaded)
         return;
-    m_viewport->verticalScrollBar()->setValue(0);
+    m_area->scrollToTop();
     if (report.truncated) {
         const QString message =
             QStringLiteral("The spread has %1 positions; the first 30 were loaded.")

@@ -2,15 +2,12 @@
 
 #include "core/spreadedit/SpreadDesign.h"
 
-#include <QFrame>
 #include <QWidget>
-#include <array>
 
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QSlider;
 class QTableWidget;
 class QUndoStack;
@@ -18,43 +15,7 @@ class QUndoStack;
 namespace kestrava {
 
 class AppState;
-
-// The white design area with its grid, on which the markers lie.
-class DesignArea : public QWidget
-{
-public:
-    DesignArea(AppState& state, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    AppState& m_state;
-};
-
-// Position marker k: follows the pointer while the button is held; every
-// pointer movement over it ends in the snap. Arrow keys move it by 5.
-class PositionMarker : public QFrame
-{
-    Q_OBJECT
-
-public:
-    PositionMarker(int index, QWidget* parent);
-
-signals:
-    void moved(int index, DesignPosition position);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    int m_index;
-    bool m_dragging = false;
-    QPoint m_grip;
-};
+class SpreadDesignArea;
 
 // The "Card Spreads Editor" sub-page of "Editors".
 class SpreadEditorPage : public QWidget
@@ -70,12 +31,17 @@ public:
 
     // Shows a design in every control; undo commands call it.
     void applyDesign(const SpreadDesign& design);
+    // Changes join one undo step only within one gesture (a run of typing or
+    // of arrow keys); a change of focus, an undo or a redo ends it.
+    int gesture() const { return m_gesture; }
+    void endGesture() { ++m_gesture; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void commit(SpreadDesign after, int mergeId);
+    void showTrackBarTip();
     void refillList(const QString& select = QString());
     void refreshListButtons();
     void showCount(int count);
@@ -85,15 +51,15 @@ private:
     void BSaveCSpreadClick();
     void BLoadCSpreadClick();
     void BDeleteCSpreadClick();
-    void markerMoved(int index, DesignPosition position);
+    void markerDropped(int index, DesignPosition position);
+    void markerNudged(int index, DesignPosition position);
 
     AppState& m_state;
     SpreadDesign m_design;
     bool m_applying = false;
+    int m_gesture = 0;
     QUndoStack* m_undo;
-    QScrollArea* m_viewport;
-    DesignArea* m_area;
-    std::array<PositionMarker*, kMarkerCount> m_markers{};
+    SpreadDesignArea* m_area;
     QTableWidget* m_grid;
     QLineEdit* m_title;
     QPlainTextEdit* m_description;
