@@ -11,12 +11,14 @@ namespace kestrava {
 
 namespace {
 
+// The start-of-image marker alone makes a JPEG: whatever follows it, damaged
+// or not, is judged by the core's decoder, never by QtGui's more lenient one.
 bool isJpeg(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
-    unsigned char start[3] = {0, 0, 0};
-    file.read(reinterpret_cast<char*>(start), 3);
-    return file && start[0] == 0xFF && start[1] == 0xD8 && start[2] == 0xFF;
+    unsigned char start[2] = {0, 0};
+    file.read(reinterpret_cast<char*>(start), 2);
+    return file && start[0] == 0xFF && start[1] == 0xD8;
 }
 
 } // namespace
