@@ -14,11 +14,12 @@ namespace kestrava {
 
 namespace {
 
+// The start-of-image marker alone makes a JPEG: whatever follows it, damaged
+// or not, is judged by the core's decoder, never by QtGui's more lenient one.
 bool isJpeg(std::string_view bytes)
 {
-    return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-           static_cast<unsigned char>(bytes[1]) == 0xD8 &&
-           static_cast<unsigned char>(bytes[2]) == 0xFF;
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
 
 } // namespace

@@ -37,5 +37,19 @@ TEST(PictureFiles, PngJpegAndWhatIsNoPicture)
     EXPECT_THROW(decodePicture(temp.root() / "folder.png"), Error);
 }
 
+TEST(PictureFiles, AJpegDamagedRightAfterItsStartIsStillTheCoreDecodersToRefuse)
+{
+    const test::TempProgramFolder temp;
+    RgbImage noise{64, 64, {}};
+    for (int i = 0; i < 64 * 64 * 3; ++i)
+        noise.rgb.push_back(static_cast<unsigned char>(i * 7919 % 251));
+    const std::string whole = encodeJpegBytes(noise);
+    // Two stray bytes after the start marker, and the picture cut to a third.
+    const std::string damaged =
+        whole.substr(0, 2) + std::string(2, '\0') + whole.substr(2, whole.size() / 3);
+    temp.writeRaw("cut.jpg", damaged);
+    EXPECT_THROW(decodePicture(temp.root() / "cut.jpg"), Error);
+}
+
 } // namespace
 } // namespace kestrava
