@@ -3,6 +3,7 @@
 #include "core/Error.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,18 @@ public:
         {
         };
         if (m_fd < 0 || ::fstatat(m_fd, file.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+            return {};
+        return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                    status.st_mtim.tv_nsec,
+                static_cast<std::int64_t>(status.st_size)};
+    }
+
+    FileStamp ownStamp() const
+    {
+        struct stat status
+        {
+        };
+        if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
             return {};
         return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
                     status.st_mtim.tv_nsec,
@@ -100,8 +113,19 @@ IndexedReading StoreIndex::readEntry(const std::string& name, const FileStamp& s
 
 bool StoreIndex::refresh()
 {
-    const std::vector<std::string> names = m_store.list();
     const FolderHandle folder(m_store.folder());
+    // Adding, removing or renaming a file changes the folder's time. A time
+    // that was already a second old when the folder was last listed cannot
+    // hide a change made in the same tick, so the names are still those.
+    const FileStamp folderStamp = folder.ownStamp();
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    const bool sameFolder =
+        m_read && folderStamp.modified >= 0 && folderStamp == m_folderStamp && m_folderSettled;
+    const std::vector<std::string> names = sameFolder ? this->names() : m_store.list();
+    m_folderStamp = folderStamp;
+    m_folderSettled = now - folderStamp.modified > 1'000'000'000;
     std::vector<FileStamp> stamps;
     stamps.reserve(names.size());
     for (const std::string& name : names)

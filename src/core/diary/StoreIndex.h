@@ -95,6 +95,10 @@ private:
     std::vector<std::pair<int, std::size_t>> m_byDay;
     bool m_read = false;
     std::uint64_t m_generation = 0;
+    // The folder's own time when it was last listed, and whether that time
+    // was old enough then to vouch for the names.
+    FileStamp m_folderStamp;
+    bool m_folderSettled = false;
 };
 
 } // namespace kestrava

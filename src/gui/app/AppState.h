@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/TextFile.h"
 #include "core/app/Preferences.h"
+#include "core/diary/ReadingStore.h"
 #include "core/reading/Renderer.h"
 #include "gui/app/Services.h"
 
@@ -16,6 +17,7 @@ namespace kestrava {
 
 class FolderLists;
 class ReadingSession;
+class StoreIndexModel;
 class TitleSetModel;
 
 // What the pages share: the services, the preferences with their change
@@ -37,6 +39,8 @@ public:
     ReadingSession& session() const { return *m_session; }
     // The title set in memory, the fields of the titles editor.
     TitleSetModel& titles() const { return *m_titles; }
+    // The index of a store's entries, shared by the pages that show or count them.
+    StoreIndexModel& storeIndex(Store store) const;
 
     Preferences preferences;
     // "Use only 22 Major Arcans (Trumps)" is offered only for spreads of at most 22 cards.
@@ -72,7 +76,8 @@ public:
 
 signals:
     void preferencesChanged();
-    // A reading was saved into a store; its list is read again.
+    // A store changed (a reading saved, removed or restored); its list is
+    // read again. The store indexes already read are refreshed first.
     void savedReadingsChanged();
 
 private:
@@ -80,6 +85,8 @@ private:
     FolderLists* m_lists;
     ReadingSession* m_session;
     TitleSetModel* m_titles;
+    StoreIndexModel* m_databaseIndex;
+    StoreIndexModel* m_diaryIndex;
 };
 
 } // namespace kestrava

@@ -142,11 +142,27 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     write("kept", "2024-03-05");
     write("edited", "2024-03-05");
     write("gone", "2024-03-05");
+    // A folder time well in the past vouches for the names.
+    const fs::path folder = home.root() / "database";
+    fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::seconds(10));
     StoreIndex index(home.folder(), Store::Database);
     index.refresh();
     const auto generation = index.generation();
     EXPECT_FALSE(index.refresh()) << "nothing changed on disk";
     EXPECT_EQ(index.generation(), generation);
+
+    // Rewritten in place, the folder's time unchanged: the file's own time and size tell.
+    const std::string later =
+        home.readRaw(writeReading(home, Store::Diary, "x", laid({{1}}).on("2025-08-09"))
+                         .lexically_relative(home.root())
+                         .string());
+    const auto folderTime = fs::last_write_time(folder);
+    home.writeRaw("database/kept.srml", later);
+    ASSERT_EQ(fs::last_write_time(folder), folderTime);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.monthCounts(2025, 8)[9], 1);
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 2);
+    write("kept", "2024-03-05");
 
     // A file changed in place with another size and time is read again.
     const fs::path edited = home.root() / "database" / "edited.srml";
