@@ -86,8 +86,14 @@ int main(int argc, char** argv)
         clock.start();
         step();
         window->repaint();
-        std::printf("%-52s %7.1f ms\n", label, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        // What runs once the change is painted (a look at the files deferred
+        // until then) also keeps the window from answering.
+        clock.restart();
         QCoreApplication::processEvents();
+        window->repaint();
+        std::printf("%-44s %7.1f ms, then %6.1f ms\n", label, painted,
+                    static_cast<double>(clock.nsecsElapsed()) / 1e6);
     };
     auto* filter = widget<QLineEdit>(window.get(), "EditFilter");
     auto* stats = window->findChild<StatisticsPage*>();

@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -225,23 +226,41 @@ StoreIndexModel& MyReadingsPage::shownIndex() const
 void MyReadingsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Files changed by other programs since the last look: only their time
-    // and size are looked at, and only changed files are read.
-    shownIndex().refresh();
     applyUnlockRule();
     m_list->clearSelection();
     applyButtonRule();
     noteOnThisDay();
+    lookAgainLater();
+}
+
+void MyReadingsPage::lookAgainLater()
+{
+    // Files changed by other programs since the last look: only their time
+    // and size are looked at, only changed files are read, and only once the
+    // page has painted what the index holds.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        shownIndex().refresh();
+        applyUnlockRule();
+        applyButtonRule();
+        noteOnThisDay();
+    });
 }
 
 void MyReadingsPage::showStore(Store store)
 {
     m_store = store;
     StoreIndexModel& index = shownIndex();
-    index.refresh();
+    // A store read before shows at once and is looked at again after.
+    const bool known = index.isRead();
+    if (!known)
+        index.refresh();
     m_model->setSource(&index);
     m_calendar->setSource(&index);
     listRefreshed();
+    if (known)
+        lookAgainLater();
 }
 
 void MyReadingsPage::refreshList()

@@ -58,6 +58,7 @@ private:
     // Applies a change of what passes the filter; no entry stays selected.
     void narrow(const std::function<void()>& change);
     void showStore(Store store);
+    void lookAgainLater();
     void noteOnThisDay();
     std::optional<std::string> selectedEntry() const;
     std::optional<int> selectedRow() const;

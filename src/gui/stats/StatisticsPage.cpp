@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -238,7 +239,15 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
 void StatisticsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    reload(false);
+    // Shown first with the figures counted before; the stores are looked at after.
+    if (!m_counted) {
+        reload(false);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            reload(false);
+    });
 }
 
 void StatisticsPage::reload(bool force)

@@ -231,7 +231,7 @@ void CalendarTest::changesShowAtOnce()
     std::filesystem::remove(fixture.folder().database() / "two.srml");
     window->pages()->setCurrentIndex(MainWindow::NewReading);
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
-    QCOMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024"));
+    QTRY_COMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024"));
     QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("four"), QStringLiteral("three")}));
     QVERIFY(fixture.prompter.messages.empty());
 }
