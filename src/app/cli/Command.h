@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/ProgramFolder.h"
 #include "core/diary/ReadingStore.h"
 
@@ -33,6 +34,8 @@ bool takeFlag(std::vector<std::string>& args, const std::string& name);
 void expectNoMoreArguments(const std::vector<std::string>& args);
 // Pops "--store database|diary"; the database when the option is not given.
 Store takeStore(std::vector<std::string>& args);
+// "YYYY-MM-DD HH:MM", every field zero-padded: the moment --now stands for.
+DateTime parseNow(const std::string& text);
 // A 32-bit seed from decimal text.
 unsigned parseSeed(const std::string& text);
 

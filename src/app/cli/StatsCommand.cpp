@@ -73,9 +73,9 @@ int runStats(Invocation& in)
         in.out << line << "\n";
     if (stats.undated > 0) {
         const std::string undatedNote = std::to_string(stats.undated) +
-                                 (stats.undated == 1 ? " reading has" : " readings have") +
-                                 " a date that none of the date-time patterns reads" +
-                                 (filter.dated() ? "; left out." : "; counted.");
+                                        (stats.undated == 1 ? " reading has" : " readings have") +
+                                        " a date that none of the date-time patterns reads" +
+                                        (filter.dated() ? "; left out." : "; counted.");
         (csv ? in.err : in.out) << (csv ? "kestrava-cli: " : "") << undatedNote << "\n";
     }
     const Lines note = malformedNote(stats.malformed);

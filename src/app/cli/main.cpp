@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "core/Error.h"
+#include "core/Numbers.h"
 
 #include <algorithm>
 #include <iostream>
@@ -61,6 +62,37 @@ unsigned parseSeed(const std::string& text)
     if (used != text.size() || text.empty() || text[0] == '-' || value > 0xFFFFFFFFull)
         throw Error("--seed needs a whole number from 0 to 4294967295, not \"" + text + "\"");
     return static_cast<unsigned>(value);
+}
+
+DateTime parseNow(const std::string& text)
+{
+    // YYYY-MM-DD HH:MM, every field zero-padded.
+    const auto fail = [&]() {
+        return Error("--now needs a date and time written \"YYYY-MM-DD HH:MM\", not \"" + text +
+                     "\"");
+    };
+    if (text.size() != 16 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':')
+        throw fail();
+    const auto field = [&](std::size_t at, std::size_t length) {
+        int value = 0;
+        const std::string_view digits = std::string_view(text).substr(at, length);
+        for (const char c : digits) {
+            if (c < '0' || c > '9')
+                throw fail();
+        }
+        tryToInteger(digits, value);
+        return value;
+    };
+    DateTime moment;
+    moment.year = field(0, 4);
+    moment.month = field(5, 2);
+    moment.day = field(8, 2);
+    moment.hour = field(11, 2);
+    moment.minute = field(14, 2);
+    if (moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.day > 31 ||
+        moment.hour > 23 || moment.minute > 59)
+        throw fail();
+    return moment;
 }
 
 namespace {

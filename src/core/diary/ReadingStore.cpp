@@ -102,17 +102,20 @@ Lines ReadingStore::readReading(std::string_view entry) const
 
 ReadingDetails ReadingStore::details(std::string_view entry) const
 {
-    // One read of the file and one pass over it for the four sections, found
-    // as the section reader finds them: the last start tag and the last end tag.
-    const Lines document = read(entry);
+    return detailsOf(read(entry), entryPath(entry).string());
+}
+
+ReadingDetails detailsOf(const Lines& document, std::string_view label)
+{
+    // One pass over the document for the four sections, found as the section
+    // reader finds them: the last start tag and the last end tag.
     static const std::vector<std::string_view> kNames = {"SPREAD", "PERSON", "DATETIME",
                                                          "QUESTION"};
     const std::vector<SectionSpan> spans = findSections(document, kNames);
     Lines sections[4];
     for (std::size_t k = 0; k < kNames.size(); ++k) {
         if (!spans[k].found)
-            throw notAReading(entryPath(entry).string(),
-                              "it has no [" + std::string(kNames[k]) + "] section.");
+            throw notAReading(label, "it has no [" + std::string(kNames[k]) + "] section.");
         sections[k].assign(document.begin() + static_cast<std::ptrdiff_t>(spans[k].first),
                            document.begin() + static_cast<std::ptrdiff_t>(spans[k].end));
     }

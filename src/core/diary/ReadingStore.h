@@ -82,6 +82,10 @@ private:
 // left,top pair of whole numbers), FORTUNE (each a card identifier) and MIRRORS.
 void checkSavedReading(const Lines& document, std::string_view label);
 
+// SPREAD, PERSON, DATETIME and QUESTION of a document read whole; an error
+// naming `label` when a section is missing.
+ReadingDetails detailsOf(const Lines& document, std::string_view label);
+
 // What Load and Edit do with a reading on the selected deck.
 enum class DeckVerdict {
     Fits,        // display or edit it

@@ -60,6 +60,13 @@ bool matchesFilter(const IndexedEntry& entry, std::string_view text)
     return matchesFolded(entry, foldedText(text));
 }
 
+FilterText::FilterText(std::string_view text) : m_needle(foldedText(text)) {}
+
+bool FilterText::matches(const IndexedEntry& entry) const
+{
+    return matchesFolded(entry, m_needle);
+}
+
 std::vector<std::string> filterEntries(const std::vector<IndexedEntry>& index,
                                        std::string_view text)
 {

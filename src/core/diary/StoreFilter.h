@@ -26,6 +26,18 @@ std::vector<IndexedEntry> indexEntries(const ReadingStore& store,
 // the text, ignoring case; every entry matches an empty text.
 bool matchesFilter(const IndexedEntry& entry, std::string_view text);
 
+// A filter text folded once, for matching many entries in turn.
+class FilterText
+{
+public:
+    explicit FilterText(std::string_view text);
+    bool empty() const { return m_needle.empty(); }
+    bool matches(const IndexedEntry& entry) const;
+
+private:
+    std::string m_needle;
+};
+
 // The names of the matching entries, in the order of the index.
 std::vector<std::string> filterEntries(const std::vector<IndexedEntry>& index,
                                        std::string_view text);

@@ -128,10 +128,17 @@ ReadingCollection collectReadings(const ProgramFolder& folder, const std::vector
 
 std::optional<int> readingDay(std::string_view dateTime)
 {
+    if (const auto moment = readingMoment(dateTime))
+        return dayNumber(moment->year, moment->month, moment->day);
+    return std::nullopt;
+}
+
+std::optional<DateTime> readingMoment(std::string_view dateTime)
+{
     const std::string text = trimmed(dateTime);
     for (std::string_view pattern : Preferences::kDateTimeFormats) {
-        if (const auto moment = parseDateTime(pattern, text))
-            return dayNumber(moment->year, moment->month, moment->day);
+        if (auto moment = parseDateTime(pattern, text))
+            return moment;
     }
     return std::nullopt;
 }

@@ -60,6 +60,8 @@ ReadingCollection collectReadings(const ProgramFolder& folder, const std::vector
 // The day of a DATETIME text: the first of the three date-time patterns that
 // reads the whole text (outer blanks ignored).
 std::optional<int> readingDay(std::string_view dateTime);
+// The same, with the time of day when the pattern has one.
+std::optional<DateTime> readingMoment(std::string_view dateTime);
 
 enum class Period { All, Last30Days, Last12Months };
 

@@ -5,6 +5,7 @@
 #include "core/diary/FileNameTemplate.h"
 #include "core/reading/Deal.h"
 #include "gui/common/FolderLists.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 #include "gui/reference/TitleSetModel.h"
@@ -16,8 +17,21 @@ AppState::AppState(Services services, QObject* parent)
       m_lists(new FolderLists(m_services.folder, this)),
       m_spread(new SelectedSpread(preferences, *m_lists, this)),
       m_session(new ReadingSession(*this, this)),
-      m_titles(new TitleSetModel(m_services.folder, this))
+      m_titles(new TitleSetModel(m_services.folder, this)),
+      m_databaseIndex(new StoreIndexModel(m_services.folder, Store::Database, this)),
+      m_diaryIndex(new StoreIndexModel(m_services.folder, Store::Diary, this))
 {
+    // Connected before any page, so the pages that hear the change find the
+    // indexes up to date.
+    connect(this, &AppState::savedReadingsChanged, this, [this] {
+        m_databaseIndex->refreshIfRead();
+        m_diaryIndex->refreshIfRead();
+    });
+}
+
+StoreIndexModel& AppState::storeIndex(Store store) const
+{
+    return store == Store::Diary ? *m_diaryIndex : *m_databaseIndex;
 }
 
 std::optional<std::string> AppState::selectedSpread() const

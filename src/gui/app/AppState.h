@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/TextFile.h"
 #include "core/app/Preferences.h"
+#include "core/diary/ReadingStore.h"
 #include "core/reading/Renderer.h"
 #include "gui/app/Services.h"
 
@@ -17,6 +18,7 @@ namespace kestrava {
 class FolderLists;
 class ReadingSession;
 class SelectedSpread;
+class StoreIndexModel;
 class TitleSetModel;
 
 // What the pages share: the services, the preferences with their change
@@ -40,6 +42,8 @@ public:
     SelectedSpread& spread() const { return *m_spread; }
     // The title set in memory, the fields of the titles editor.
     TitleSetModel& titles() const { return *m_titles; }
+    // The index of a store's entries, shared by the pages that show or count them.
+    StoreIndexModel& storeIndex(Store store) const;
 
     Preferences preferences;
     // What "Preview:" of the save options shows: the last name generated.
@@ -70,7 +74,8 @@ public:
 
 signals:
     void preferencesChanged();
-    // A reading was saved into a store; its list is read again.
+    // A store changed (a reading saved, removed or restored); its list is
+    // read again. The store indexes already read are refreshed first.
     void savedReadingsChanged();
 
 private:
@@ -79,6 +84,8 @@ private:
     SelectedSpread* m_spread;
     ReadingSession* m_session;
     TitleSetModel* m_titles;
+    StoreIndexModel* m_databaseIndex;
+    StoreIndexModel* m_diaryIndex;
 };
 
 } // namespace kestrava

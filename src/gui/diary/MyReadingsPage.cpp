@@ -5,25 +5,30 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/ReadingsCalendar.h"
+#include "gui/diary/ReadingsListModel.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <functional>
 
 namespace kestrava {
 
 namespace {
 
 // Enter on the list loads the selected entry, as a double click does.
-class ReadingsList : public QListWidget
+class ReadingsList : public QListView
 {
 public:
-    using QListWidget::QListWidget;
+    using QListView::QListView;
     std::function<void()> onActivate;
 
 protected:
@@ -36,14 +41,16 @@ protected:
         // With nothing selected the first arrow selects an end of the list,
         // even when the unselected current entry is already there.
         const int key = event->key();
-        if (selectedItems().isEmpty() && count() > 0 &&
+        const int rows = model() ? model()->rowCount() : 0;
+        if (!selectionModel()->hasSelection() && rows > 0 &&
             (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home ||
              key == Qt::Key_End)) {
-            setCurrentRow(key == Qt::Key_Down || key == Qt::Key_Home ? 0 : count() - 1,
-                          QItemSelectionModel::ClearAndSelect);
+            const int row = key == Qt::Key_Down || key == Qt::Key_Home ? 0 : rows - 1;
+            selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect);
             return;
         }
-        QListWidget::keyPressEvent(event);
+        QListView::keyPressEvent(event);
     }
 };
 
@@ -59,7 +66,9 @@ QLineEdit* addDetail(QGridLayout* layout, int row, const QString& name, const QS
 
 } // namespace
 
-MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
+MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_model(new ReadingsListModel(this)),
+      m_proxy(new ReadingsFilterProxy(m_model, this))
 {
     auto* group =
         makeGroup(QStringLiteral("GroupBoxSavedReadings"),
@@ -73,6 +82,9 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
         makeLabeledEdit(QStringLiteral("EditFilter"), QStringLiteral("Filter:"), group);
     m_filter = filter.edit;
     m_filter->setClearButtonEnabled(true);
+    m_calendarToggle =
+        makeButton(QStringLiteral("ButtonCalendar"), QStringLiteral("Calendar"), group);
+    m_calendarToggle->setCheckable(true);
 
     auto* list = named(new ReadingsList(group), QStringLiteral("FileListBox1"));
     list->onActivate = [this] {
@@ -80,8 +92,14 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
             Button8Click();
     };
     m_list = list;
+    m_list->setModel(m_proxy);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One height for every row: the view need not measure 10,000 names.
+    m_list->setUniformItemSizes(true);
     m_list->setAccessibleName(QStringLiteral("Saved readings"));
+    m_onThisDayNote = makeLabel(QStringLiteral("LabelOnThisDay"), QString(), group);
+    m_onThisDayNote->hide();
 
     auto* details = new QGridLayout;
     m_spread =
@@ -90,13 +108,23 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
         addDetail(details, 1, QStringLiteral("LabeledEdit8"), QStringLiteral("Person:"), group);
     m_dateTime = addDetail(details, 2, QStringLiteral("LabeledEdit9"),
                            QStringLiteral("Date and Time:"), group);
+    // The question, or the calendar in its place while "Calendar" is down.
+    m_questionOrCalendar = new QStackedWidget(group);
+    auto* questionPage = new QWidget(m_questionOrCalendar);
     const QString questionCaption = QStringLiteral("Question to the Cards or Notes/Comments:");
-    auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, group);
-    m_question = named(new QPlainTextEdit(group), QStringLiteral("Memo1"));
+    auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, questionPage);
+    m_question = named(new QPlainTextEdit(questionPage), QStringLiteral("Memo1"));
     m_question->setReadOnly(true);
     questionLabel->setBuddy(m_question);
-    details->addWidget(questionLabel, 6, 0);
-    details->addWidget(m_question, 7, 0);
+    auto* questionLayout = new QVBoxLayout(questionPage);
+    questionLayout->setContentsMargins(0, 0, 0, 0);
+    questionLayout->addWidget(questionLabel);
+    questionLayout->addWidget(m_question, 1);
+    m_calendar = named(new ReadingsCalendar(state.services().language, m_questionOrCalendar),
+                       QStringLiteral("ReadingsCalendar"));
+    m_questionOrCalendar->addWidget(questionPage);
+    m_questionOrCalendar->addWidget(m_calendar);
+    details->addWidget(m_questionOrCalendar, 6, 0, 2, 1);
     details->setRowStretch(7, 1);
 
     m_load = makeButton(QStringLiteral("Button8"), QStringLiteral("Load"), group);
@@ -113,8 +141,10 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(filter.label);
     filterRow->addWidget(m_filter, 1);
+    filterRow->addWidget(m_calendarToggle);
     listColumn->addLayout(filterRow);
     listColumn->addWidget(m_list, 1);
+    listColumn->addWidget(m_onThisDayNote);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_load);
@@ -133,9 +163,19 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    connect(m_filter, &QLineEdit::textChanged, this, [this] { showEntries(); });
-    connect(m_list, &QListWidget::itemSelectionChanged, this, &MyReadingsPage::entrySelected);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { narrow([&] { m_proxy->setFilterText(text); }); });
+    connect(m_calendarToggle, &QPushButton::toggled, this,
+            [this](bool on) { m_questionOrCalendar->setCurrentIndex(on ? 1 : 0); });
+    connect(m_calendar, &ReadingsCalendar::dayChosen, this,
+            [this](std::optional<int> day) { narrow([&] { m_proxy->setDay(day); }); });
+    connect(m_calendar, &ReadingsCalendar::onThisDayChosen, this,
+            [this] { narrow([&] { m_proxy->setOnThisDay(m_state.clock().now()); }); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MyReadingsPage::entrySelected);
+    // A reset of the rows drops the selection without a word.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::entrySelected);
+    connect(m_list, &QListView::doubleClicked, this, [this] {
         if (m_load->isEnabled())
             Button8Click();
     });
@@ -144,27 +184,43 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     connect(m_remove, &QPushButton::clicked, this, &MyReadingsPage::Button9Click);
     connect(m_removeAll, &QPushButton::clicked, this, &MyReadingsPage::Button11Click);
     connect(m_unlock, &QCheckBox::clicked, this, &MyReadingsPage::CheckBoxRemoveAllUnlockedClick);
-    connect(&state, &AppState::savedReadingsChanged, this, &MyReadingsPage::refreshList);
+    // The indexes are already refreshed when this is heard.
+    connect(&state, &AppState::savedReadingsChanged, this, &MyReadingsPage::listRefreshed);
 
     auto* binder = new Binder(state, this);
     binder->bind<int>({{m_database, 1}, {m_diary, 2}}, &Preferences::savedReadingsStore);
     // Turning either store on, by a click or from code, shows that store.
     binder->onRefresh([this] {
         const Store store = storeOfSetting(m_state.preferences.savedReadingsStore);
-        if (store != m_store) {
-            m_store = store;
-            refreshList();
-        }
+        if (store != m_store)
+            showStore(store);
     });
+    const DateTime today = state.clock().now();
+    m_calendar->showMonth(today.year, today.month);
     // The store is known before the buttons are set, so its folder is read once.
     m_store = storeOfSetting(state.preferences.savedReadingsStore);
     binder->refresh();
-    refreshList();
+    showStore(m_store);
 }
 
 Store MyReadingsPage::shownStore() const
 {
     return m_store;
+}
+
+std::vector<std::string> MyReadingsPage::shownEntries() const
+{
+    std::vector<std::string> names;
+    const int rows = m_proxy->rowCount();
+    names.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row)
+        names.push_back(m_proxy->entry(row).name);
+    return names;
+}
+
+StoreIndexModel& MyReadingsPage::shownIndex() const
+{
+    return m_state.storeIndex(m_store);
 }
 
 void MyReadingsPage::showEvent(QShowEvent* event)
@@ -173,79 +229,132 @@ void MyReadingsPage::showEvent(QShowEvent* event)
     applyUnlockRule();
     m_list->clearSelection();
     applyButtonRule();
+    noteOnThisDay();
+    lookAgainLater();
+}
+
+void MyReadingsPage::lookAgainLater()
+{
+    // Files changed by other programs since the last look: only their time
+    // and size are looked at, only changed files are read, and only once the
+    // page has painted what the index holds.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        shownIndex().refresh();
+        applyUnlockRule();
+        applyButtonRule();
+        noteOnThisDay();
+    });
+}
+
+void MyReadingsPage::showStore(Store store)
+{
+    m_store = store;
+    StoreIndexModel& index = shownIndex();
+    // A store read before shows at once and is looked at again after.
+    const bool known = index.isRead();
+    if (!known)
+        index.refresh();
+    m_model->setSource(&index);
+    m_calendar->setSource(&index);
+    listRefreshed();
+    if (known)
+        lookAgainLater();
 }
 
 void MyReadingsPage::refreshList()
 {
-    m_index.reset();
-    m_entries.clear();
-    guarded(m_state.prompter(),
-            [this] { m_entries = ReadingStore(m_state.folder(), m_store).list(); });
-    showEntries();
+    shownIndex().refresh();
+    listRefreshed();
 }
 
-void MyReadingsPage::showEntries()
+void MyReadingsPage::listRefreshed()
 {
-    const std::string text = toBytes(m_filter->text());
-    if (text.empty()) {
-        m_shown = m_entries;
-    } else {
-        if (!m_index)
-            m_index = indexEntries(ReadingStore(m_state.folder(), m_store), m_entries);
-        m_shown = filterEntries(*m_index, text);
-    }
-    {
-        const QSignalBlocker blocker(m_list);
-        m_list->clear();
-        for (const std::string& entry : m_shown)
-            m_list->addItem(toQt(entry));
-    }
+    m_list->clearSelection();
     applyButtonRule();
     applyUnlockRule();
 }
 
+void MyReadingsPage::narrow(const std::function<void()>& change)
+{
+    // Dropped first, so the selection never moves to another entry.
+    m_list->clearSelection();
+    change();
+    applyButtonRule();
+    applyUnlockRule();
+}
+
+void MyReadingsPage::noteOnThisDay()
+{
+    const DateTime today = m_state.clock().now();
+    const std::size_t count =
+        shownIndex().index().onThisDay(today.month, today.day, today.year).size();
+    const CalendarTexts& texts = calendarTexts(m_state.services().language);
+    m_onThisDayNote->setText(onThisDayText(texts, static_cast<int>(count)));
+    m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
+    m_onThisDayNote->setVisible(count > 0);
+}
+
+std::optional<int> MyReadingsPage::selectedRow() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.constFirst().row();
+}
+
 std::optional<std::string> MyReadingsPage::selectedEntry() const
 {
-    const QList<QListWidgetItem*> selected = m_list->selectedItems();
-    if (selected.isEmpty())
+    const std::optional<int> row = selectedRow();
+    if (!row || *row >= m_proxy->rowCount())
         return std::nullopt;
-    const int row = m_list->row(selected.constFirst());
-    if (row < 0 || row >= static_cast<int>(m_shown.size()))
-        return std::nullopt;
-    return m_shown[static_cast<std::size_t>(row)];
+    return m_proxy->entry(*row).name;
 }
 
 void MyReadingsPage::selectRow(int row)
 {
-    if (row < 0 || row >= m_list->count())
+    if (row < 0 || row >= m_proxy->rowCount())
         return;
-    const QSignalBlocker blocker(m_list);
-    m_list->setCurrentRow(row);
-    m_list->item(row)->setSelected(true);
+    {
+        // Selected without reading the file again: the details come from the index.
+        const QSignalBlocker blocker(m_list->selectionModel());
+        m_list->selectionModel()->setCurrentIndex(m_proxy->index(row, 0),
+                                                  QItemSelectionModel::ClearAndSelect);
+    }
+    m_list->viewport()->update();
+    showDetails(m_proxy->entry(row).details);
+}
+
+void MyReadingsPage::showDetails(const std::optional<ReadingDetails>& details)
+{
+    m_spread->clear();
+    m_person->clear();
+    m_dateTime->clear();
+    m_question->clear();
+    if (!details)
+        return;
+    m_spread->setText(toQt(details->spread));
+    m_person->setText(toQt(details->person));
+    m_dateTime->setText(toQt(details->dateTime));
+    QStringList lines;
+    for (const std::string& line : details->question)
+        lines << toQt(line);
+    m_question->setPlainText(lines.join(QLatin1Char('\n')));
+    m_question->moveCursor(QTextCursor::Start);
+    m_spread->setCursorPosition(0);
+    m_person->setCursorPosition(0);
+    m_dateTime->setCursorPosition(0);
 }
 
 void MyReadingsPage::entrySelected()
 {
-    const std::optional<std::string> entry = selectedEntry();
-    if (entry) {
-        m_spread->clear();
-        m_person->clear();
-        m_dateTime->clear();
-        m_question->clear();
-        guarded(m_state.prompter(), [&] {
-            const ReadingDetails details = ReadingStore(m_state.folder(), m_store).details(*entry);
-            m_spread->setText(toQt(details.spread));
-            m_person->setText(toQt(details.person));
-            m_dateTime->setText(toQt(details.dateTime));
-            QStringList lines;
-            for (const std::string& line : details.question)
-                lines << toQt(line);
-            m_question->setPlainText(lines.join(QLatin1Char('\n')));
-            m_question->moveCursor(QTextCursor::Start);
-            m_spread->setCursorPosition(0);
-            m_person->setCursorPosition(0);
-            m_dateTime->setCursorPosition(0);
-        });
+    // The details always belong to the selected entry: none, nothing shown.
+    showDetails(std::nullopt);
+    if (const std::optional<std::string> entry = selectedEntry()) {
+        // Read from the file, so a fault in it is told.
+        guarded(m_state.prompter(),
+                [&] { showDetails(ReadingStore(m_state.folder(), m_store).details(*entry)); });
     }
     applyButtonRule();
 }
@@ -260,7 +369,7 @@ void MyReadingsPage::applyButtonRule()
 
 void MyReadingsPage::applyUnlockRule()
 {
-    m_unlock->setEnabled(!m_shown.empty());
+    m_unlock->setEnabled(m_proxy->rowCount() > 0);
 }
 
 void MyReadingsPage::Button8Click()
@@ -283,13 +392,13 @@ void MyReadingsPage::Button19Click()
 void MyReadingsPage::Button9Click()
 {
     const std::optional<std::string> entry = selectedEntry();
-    if (!entry)
+    const std::optional<int> row = selectedRow();
+    if (!entry || !row)
         return;
-    const int row = m_list->row(m_list->selectedItems().constFirst());
     guarded(m_state.prompter(), [&] { ReadingStore(m_state.folder(), m_store).remove(*entry); });
     // Listed again all the same: a file that stayed shows that it stayed.
     refreshList();
-    selectRow(row);
+    selectRow(*row);
     applyButtonRule();
 }
 
@@ -301,7 +410,7 @@ void MyReadingsPage::CheckBoxRemoveAllUnlockedClick()
 
 void MyReadingsPage::Button11Click()
 {
-    const std::vector<std::string> entries = m_shown;
+    const std::vector<std::string> entries = shownEntries();
     guarded(m_state.prompter(),
             [&] { ReadingStore(m_state.folder(), m_store).removeAll(entries); });
     refreshList();

@@ -1,27 +1,35 @@
 #pragma once
 
 #include "core/diary/ReadingStore.h"
-#include "core/diary/StoreFilter.h"
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace kestrava {
 
 class AppState;
+class ReadingsCalendar;
+class ReadingsFilterProxy;
+class ReadingsListModel;
+class StoreIndexModel;
 
 // The "My Readings" page: the saved readings of the database or the diary,
-// the facts of the selected one, Load, Edit, Remove and Remove All.
+// the facts of the selected one, Load, Edit, Remove and Remove All. The list
+// shows the store's index through a filter: "Filter:", a day of the calendar
+// or this day in earlier years.
 class MyReadingsPage : public QWidget
 {
     Q_OBJECT
@@ -32,7 +40,7 @@ public:
     // The store whose entries the list shows.
     Store shownStore() const;
     // The entry names the list shows, in its order.
-    const std::vector<std::string>& shownEntries() const { return m_shown; }
+    std::vector<std::string> shownEntries() const;
 
 signals:
     // "Edit" of a diary entry: the file the readings editor opens.
@@ -42,13 +50,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Reads the shown store's folder again; no entry stays selected.
+    StoreIndexModel& shownIndex() const;
+    // Looks at the shown store's folder again; no entry stays selected.
     void refreshList();
-    // Shows the entries that pass the filter; no entry stays selected.
-    void showEntries();
+    // The list after a refresh: no entry selected, the rules applied.
+    void listRefreshed();
+    // Applies a change of what passes the filter; no entry stays selected.
+    void narrow(const std::function<void()>& change);
+    void showStore(Store store);
+    void lookAgainLater();
+    void noteOnThisDay();
     std::optional<std::string> selectedEntry() const;
+    std::optional<int> selectedRow() const;
     void selectRow(int row);
     void entrySelected();
+    void showDetails(const std::optional<ReadingDetails>& details);
     void applyButtonRule();
     void applyUnlockRule();
 
@@ -60,19 +76,21 @@ private:
 
     AppState& m_state;
     Store m_store = Store::Database;
-    std::vector<std::string> m_entries;
-    // The details of every entry, read once the filter is first used after a refresh.
-    std::optional<std::vector<IndexedEntry>> m_index;
-    std::vector<std::string> m_shown;
+    ReadingsListModel* m_model;
+    ReadingsFilterProxy* m_proxy;
 
     QRadioButton* m_database;
     QRadioButton* m_diary;
     QLineEdit* m_filter;
-    QListWidget* m_list;
+    QPushButton* m_calendarToggle;
+    QListView* m_list;
+    QLabel* m_onThisDayNote;
     QLineEdit* m_spread;
     QLineEdit* m_person;
     QLineEdit* m_dateTime;
     QPlainTextEdit* m_question;
+    QStackedWidget* m_questionOrCalendar;
+    ReadingsCalendar* m_calendar;
     QPushButton* m_load;
     QPushButton* m_edit;
     QPushButton* m_remove;

@@ -8,6 +8,7 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 
 #include <QBarSet>
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -224,36 +226,64 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     connect(m_database, &QCheckBox::toggled, this, [this] { showFigures(); });
     connect(m_diary, &QCheckBox::toggled, this, [this] { showFigures(); });
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
-    connect(m_refresh, &QPushButton::clicked, this, [this] { reload(); });
+    connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
     connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
     connect(m_readings, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { loadReading(item); });
     connect(&state, &AppState::savedReadingsChanged, this, [this] {
         if (isVisible())
-            reload();
+            reload(false);
     });
 }
 
 void StatisticsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    reload();
+    // Shown first with the figures counted before; the stores are looked at after.
+    if (!m_counted) {
+        reload(false);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            reload(false);
+    });
 }
 
-void StatisticsPage::reload()
+void StatisticsPage::reload(bool force)
 {
-    m_collection = collectReadings(m_state.folder(), {Store::Database, Store::Diary});
-    m_titles.clear();
-    m_suits.clear();
+    std::vector<std::uint64_t> generations;
+    for (Store store : {Store::Database, Store::Diary}) {
+        StoreIndexModel& index = m_state.storeIndex(store);
+        index.refresh();
+        generations.push_back(index.index().generation());
+    }
+    const bool readingsChanged = force || !m_counted || *m_counted != generations;
+    if (readingsChanged) {
+        m_collection = ReadingCollection();
+        for (Store store : {Store::Database, Store::Diary})
+            m_state.storeIndex(store).index().collectInto(m_collection);
+    }
+    std::vector<std::string> titles;
+    std::vector<std::string> suits;
     // Without a title set the cards go by their identifiers.
     guarded(m_state.prompter(), [&] {
         TitleSet titleSet;
         loadTitleSet(m_state.folder(), m_state.preferences.defaultTitles, titleSet);
-        m_titles = composeTitleList(titleSet);
+        titles = composeTitleList(titleSet);
         for (int s = 0; s < 4; ++s)
-            m_suits.push_back(titleSet.suit(s));
+            suits.push_back(titleSet.suit(s));
     });
-    showFigures();
+    const DateTime now = m_state.clock().now();
+    const int today = dayNumber(now.year, now.month, now.day);
+    const bool changed =
+        readingsChanged || titles != m_titles || suits != m_suits || today != m_countedDay;
+    m_titles = std::move(titles);
+    m_suits = std::move(suits);
+    m_countedDay = today;
+    m_counted = std::move(generations);
+    if (changed)
+        showFigures();
 }
 
 StatsFilter StatisticsPage::filter() const

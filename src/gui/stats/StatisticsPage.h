@@ -3,6 +3,7 @@
 #include "core/stats/CardStatistics.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +25,11 @@ struct StatisticsTexts;
 
 // The "Statistics" sub-page of "Tools": how often each card fell in the saved
 // readings of the chosen stores and period, a card's readings, and the cards
-// that fall most on each position of a spread. The stores are read when the
-// page is shown, when a reading is saved and on "Refresh"; every other choice
-// only recounts what was read.
+// that fall most on each position of a spread. The readings come from the
+// shared store indexes, looked at again when the page is shown, when a
+// reading is saved and on "Refresh"; the figures are counted again only when
+// the indexes, the titles or the date changed, and every other choice only
+// recounts what was gathered.
 class StatisticsPage : public QWidget
 {
     Q_OBJECT
@@ -38,7 +41,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void reload();
+    // `force`: count again even when nothing changed.
+    void reload(bool force);
     StatsFilter filter() const;
     void showFigures();
     void fillChart(const CardStatistics& stats);
@@ -51,6 +55,9 @@ private:
     AppState& m_state;
     const StatisticsTexts& m_texts;
     ReadingCollection m_collection;
+    // What the figures shown were counted from.
+    std::optional<std::vector<std::uint64_t>> m_counted;
+    int m_countedDay = 0;
     std::vector<std::string> m_titles;
     std::vector<std::string> m_suits;
     std::optional<int> m_card;

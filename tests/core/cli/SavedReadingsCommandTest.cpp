@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
+#include "support/StoreFixtures.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,55 @@ TEST_F(SavedReadingsCommands, ShowPrintsTheFourDetailsThenOneLinePerCard)
     EXPECT_NE(missing.exitCode, 0);
     EXPECT_NE(missing.err.find("database"), std::string::npos) << missing.err;
     EXPECT_NE(missing.err.find("Rain.srml"), std::string::npos) << missing.err;
+}
+
+TEST_F(SavedReadingsCommands, ListByDateAndOnThisDay)
+{
+    const struct
+    {
+        const char* name;
+        const char* dateTime;
+    } readings[] = {
+        {"b 2024", "2024-03-05, 07-15"}, {"a 2024", "2024-03-05, 18-00"},
+        {"2022", "05-03-2022"},          {"this year", "2026-03-05"},
+        {"leap", "2024-02-29"},          {"feb 28", "2023-02-28, 10-00"},
+        {"undated", "the fifth"},
+    };
+    for (const auto& r : readings)
+        writeReading(home, Store::Diary, r.name, laid({{1}}).on(r.dateTime));
+    writeReading(home, Store::Database, "in the database", laid({{1}}).on("2024-03-05"));
+
+    const struct
+    {
+        std::string arguments;
+        std::string out;
+    } cases[] = {
+        {"list --store diary --date 2024-03-05", "a 2024\nb 2024\n"},
+        {"list --date 2024-03-05", "in the database\n"},
+        {"list --store diary --date 2024-03-06", ""},
+        // Today's month and day by default, earlier years only, newest first.
+        {"list --store diary --on-this-day --now \"2026-03-05 12:00\"", "a 2024\nb 2024\n2022\n"},
+        {"list --store diary --now \"2026-07-01 12:00\" --on-this-day 03-05",
+         "a 2024\nb 2024\n2022\n"},
+        {"list --store diary --on-this-day 02-28 --now \"2026-01-01 00:00\"", "leap\nfeb 28\n"},
+        {"list --store diary --on-this-day 02-28 --now \"2028-01-01 00:00\"", "feb 28\n"},
+        {"list --store diary --on-this-day 02-29 --now \"2028-01-01 00:00\"", "leap\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments << result.err;
+        EXPECT_EQ(result.out, c.out) << c.arguments;
+    }
+
+    for (const char* wrong :
+         {"list --date 2024-02-30", "list --date 5.3.2024", "list --on-this-day 13-01",
+          "list --on-this-day 3-5", "list --date 2024-03-05 --on-this-day",
+          "list --on-this-day --now yesterday"}) {
+        const CliResult result = run(wrong);
+        EXPECT_NE(result.exitCode, 0) << wrong;
+        EXPECT_TRUE(result.out.empty()) << wrong;
+        EXPECT_FALSE(result.err.empty()) << wrong;
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,17 +57,17 @@ std::string bytesOf(const std::filesystem::path& file)
 
 QStringList listed(QWidget* window)
 {
-    auto* list = widget<QListWidget>(window, "FileListBox1");
+    const QAbstractItemModel* model = widget<QListView>(window, "FileListBox1")->model();
     QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
+    for (int i = 0; i < model->rowCount(); ++i)
+        names << model->index(i, 0).data().toString();
     return names;
 }
 
 QString selected(QWidget* window)
 {
-    const auto items = widget<QListWidget>(window, "FileListBox1")->selectedItems();
-    return items.isEmpty() ? QString() : items.constFirst()->text();
+    const auto rows = widget<QListView>(window, "FileListBox1")->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString() : rows.constFirst().data().toString();
 }
 
 bool enabled(QWidget* window, const char* name)
@@ -274,7 +274,7 @@ void DiaryTest::loadChecksTheDeck()
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
 
     // By keyboard: the first entry, then Enter, as "Load" does.
-    auto* list = widget<QListWidget>(window.get(), "FileListBox1");
+    auto* list = widget<QListView>(window.get(), "FileListBox1");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(selected(window.get()), QStringLiteral("Kept"));
@@ -343,8 +343,10 @@ void DiaryTest::editOnlyInTheDiary()
     QCOMPARE(window->state().preferences.savedReadingsStore, 2);
     QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Journal")});
     QVERIFY(!enabled(window.get(), "Button19"));
-    // The fields keep what they showed until another entry is chosen.
-    QCOMPARE(widget<QLineEdit>(window.get(), "LabeledEdit12")->text(), QStringLiteral("Row of 1"));
+    // No entry is selected in the store now shown, so the fields show none.
+    for (const char* field : {"LabeledEdit12", "LabeledEdit8", "LabeledEdit9"})
+        QVERIFY2(widget<QLineEdit>(window.get(), field)->text().isEmpty(), field);
+    QVERIFY(widget<QPlainTextEdit>(window.get(), "Memo1")->toPlainText().isEmpty());
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("Journal"));
     QVERIFY(enabled(window.get(), "Button19"));
     click(window.get(), "Button19");

@@ -4,8 +4,8 @@
 #include "core/srml/SpreadDocument.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QStackedWidget>
 
 namespace kestrava::test {
@@ -136,12 +136,15 @@ void showPageOf(QWidget* target)
 
 void clickListEntry(QWidget* root, const char* list, const QString& entry)
 {
-    auto* view = widget<QListWidget>(root, list);
-    const auto items = view->findItems(entry, Qt::MatchExactly);
-    if (items.isEmpty())
+    // Any list view: a list widget or a view over a model.
+    auto* view = widget<QAbstractItemView>(root, list);
+    QAbstractItemModel* model = view->model();
+    const QModelIndexList found =
+        model->match(model->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly);
+    if (found.isEmpty())
         qFatal("no entry %s", qPrintable(entry));
-    view->scrollToItem(items.constFirst());
-    const QRect place = view->visualItemRect(items.constFirst());
+    view->scrollTo(found.constFirst());
+    const QRect place = view->visualRect(found.constFirst());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
 }
 

@@ -1,0 +1,163 @@
+// Times what a user waits for on My Readings and Statistics in the running
+// main window over a database of 10,000 readings (and a diary of 200): from
+// the key, click or page switch until the window has painted the change
+// (the handler, then a synchronous repaint of the whole window).
+// Run headless: QT_QPA_PLATFORM=offscreen build/bench/window_timings [READINGS]
+// With "--hold SECONDS" (and "--language RU") the window stays up afterwards
+// on My Readings with the calendar open, for a screenshot.
+
+#include "core/srml/ReadingDocument.h"
+#include "gui/app/MainWindow.h"
+#include "gui/stats/StatisticsPage.h"
+#include "support/GuiFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+
+using namespace kestrava;
+using namespace kestrava::test;
+
+namespace {
+
+void writeStore(const std::filesystem::path& folder, int readings)
+{
+    std::filesystem::create_directories(folder);
+    const char* people[] = {"Anna", "bert", "Carla", "dave", "Eva", "frank"};
+    const char* spreads[] = {"Celtic Cross", "three Cards", "Horseshoe", "Star"};
+    const char* questions[] = {"Will it rain tomorrow?", "What about work?",
+                               "Shall I move to the sea?", "How is the family?"};
+    std::mt19937 chance(7);
+    const int first = dayNumber(2019, 1, 1);
+    for (int i = 0; i < readings; ++i) {
+        DateTime moment = dateOfDay(first + static_cast<int>(chance() % 2900));
+        moment.hour = static_cast<int>(chance() % 24);
+        DiaryEntry entry;
+        entry.spreadName = spreads[i % 4];
+        entry.person = people[i % 6];
+        entry.dateTime = formatDateTime("yyyy-mm-dd, hh-nn", moment);
+        entry.question = {questions[chance() % 4], "Line two of the notes."};
+        entry.cards = "10";
+        for (int j = 0; j < 10; ++j) {
+            entry.meanings.push_back("What position " + std::to_string(j + 1) + " means");
+            entry.positions.push_back(std::to_string(5 + 40 * j) + ",5");
+            entry.fortune.push_back(std::to_string(chance() % 79));
+            entry.mirrors.emplace_back(chance() % 2 ? "normal" : "reversed");
+        }
+        const std::string name = std::string(people[i % 6]) + " " + std::to_string(i) + ", " +
+                                 entry.spreadName + ", " + entry.dateTime;
+        std::ofstream out(folder / (name + ".srml"), std::ios::binary);
+        out << joinLines(composeDiary(entry));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Line by line, so a script can follow the run.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QApplication app(argc, argv);
+    ProgramFixture fixture;
+    const QStringList arguments = QCoreApplication::arguments();
+    const int readings = arguments.size() > 1 ? arguments[1].toInt() : 10000;
+    const qsizetype holdAt = arguments.indexOf(QStringLiteral("--hold"));
+    const int hold =
+        holdAt > 0 && holdAt + 1 < arguments.size() ? arguments[holdAt + 1].toInt() : 0;
+    if (arguments.contains(QStringLiteral("RU")))
+        fixture.language = QStringLiteral("RU");
+    writeStore(fixture.folder().database(), readings);
+    writeStore(fixture.folder().diary(), 200);
+    auto window = fixture.start();
+    window->show();
+    QCoreApplication::processEvents();
+
+    const auto timed = [&](const char* label, const std::function<void()>& step) {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        window->repaint();
+        const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        // What runs once the change is painted (a look at the files deferred
+        // until then) also keeps the window from answering.
+        clock.restart();
+        QCoreApplication::processEvents();
+        window->repaint();
+        std::printf("%-44s %7.1f ms, then %6.1f ms\n", label, painted,
+                    static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    };
+    auto* filter = widget<QLineEdit>(window.get(), "EditFilter");
+    auto* stats = window->findChild<StatisticsPage*>();
+    const auto showMyReadings = [&] {
+        window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    };
+    const auto clearFilter = [&] {
+        filter->selectAll();
+        QTest::keyClick(filter, Qt::Key_Delete);
+    };
+
+    std::printf("%d readings in the database\n", readings);
+    timed("My Readings shown, first time", showMyReadings);
+    filter->setFocus();
+    timed("first key into Filter: (\"s\")", [&] { QTest::keyClick(filter, Qt::Key_S); });
+    timed("second key (\"e\")", [&] { QTest::keyClick(filter, Qt::Key_E); });
+    timed("Backspace", [&] { QTest::keyClick(filter, Qt::Key_Backspace); });
+    timed("filter cleared: every entry back", clearFilter);
+    timed("key again after clearing (\"a\")", [&] { QTest::keyClick(filter, Qt::Key_A); });
+    timed("filter cleared again", clearFilter);
+    timed("diary shown", [&] { click(window.get(), "RadioButton5"); });
+    timed("database shown again", [&] { click(window.get(), "RadioButton4"); });
+    // The Statistics tab chosen while Tools is hidden, so only the Tools switch is timed.
+    widget<QTabWidget>(window.get(), "PageControl6")->setCurrentWidget(stats->parentWidget());
+    const auto showStatistics = [&] {
+        window->pages()->setCurrentIndex(MainWindow::Tools);
+    };
+    timed("Statistics shown, first time", showStatistics);
+    if (!stats->isVisible())
+        std::printf("(the Statistics page is not shown)\n");
+    timed("My Readings shown again", showMyReadings);
+    timed("Statistics shown again", showStatistics);
+    timed("My Readings shown a third time", showMyReadings);
+
+    // The calendar, where the program has one.
+    auto* toggle = window->findChild<QPushButton*>(QStringLiteral("ButtonCalendar"));
+    auto* days = window->findChild<QTableView*>(QStringLiteral("TableCalendarDays"));
+    if (toggle && days) {
+        const auto clickCell = [&](int row, int column) {
+            QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                              days->visualRect(days->model()->index(row, column)).center());
+        };
+        timed("Calendar opened", [&] { click(window.get(), "ButtonCalendar"); });
+        timed("previous month", [&] { click(window.get(), "ButtonCalendarPrevious"); });
+        timed("next month", [&] { click(window.get(), "ButtonCalendarNext"); });
+        timed("a day chosen", [&] { clickCell(2, 3); });
+        timed("another day chosen", [&] { clickCell(3, 2); });
+        days->setFocus();
+        timed("arrow key to the next day", [&] { QTest::keyClick(days, Qt::Key_Right); });
+        timed("filter key with the day chosen", [&] { QTest::keyClick(filter, Qt::Key_S); });
+        timed("\"All Days\"", [&] { click(window.get(), "ButtonAllDays"); });
+        timed("\"On This Day\"", [&] { click(window.get(), "ButtonOnThisDay"); });
+        timed("\"All Days\" again", [&] { click(window.get(), "ButtonAllDays"); });
+        timed("filter cleared", clearFilter);
+    }
+    if (hold > 0) {
+        if (days)
+            window->findChild<QTableView*>(QStringLiteral("TableCalendarDays"))
+                ->selectionModel()
+                ->clear();
+        QTimer::singleShot(hold * 1000, &app, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
+    return 0;
+}

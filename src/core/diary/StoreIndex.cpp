@@ -1,0 +1,252 @@
+#include "core/diary/StoreIndex.h"
+
+#include "core/Error.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace kestrava {
+
+namespace {
+
+// The store's folder held open, so each entry is looked at by its name alone.
+class FolderHandle
+{
+public:
+    explicit FolderHandle(const std::filesystem::path& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+    }
+    ~FolderHandle()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    FileStamp stamp(const std::string& file) const
+    {
+        struct stat status
+        {
+        };
+        if (m_fd < 0 || ::fstatat(m_fd, file.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
+            return {};
+        return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                    status.st_mtim.tv_nsec,
+                static_cast<std::int64_t>(status.st_size)};
+    }
+
+    FileStamp ownStamp() const
+    {
+        struct stat status
+        {
+        };
+        if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+            return {};
+        return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                    status.st_mtim.tv_nsec,
+                static_cast<std::int64_t>(status.st_size)};
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+std::int64_t IndexedReading::age() const
+{
+    if (!day || !moment)
+        return 0;
+    return static_cast<std::int64_t>(*day) * 1440 + moment->hour * 60 + moment->minute;
+}
+
+bool fallsOnThisDay(const DateTime& date, int month, int day, int year)
+{
+    if (date.year >= year)
+        return false;
+    if (date.month == month && date.day == day)
+        return true;
+    return month == 2 && day == 28 && date.month == 2 && date.day == 29 &&
+           daysInMonth(year, 2) == 28;
+}
+
+StoreIndex::StoreIndex(const ProgramFolder& folder, Store store) : m_store(folder, store) {}
+
+IndexedReading StoreIndex::readEntry(const std::string& name, const FileStamp& stamp) const
+{
+    IndexedReading entry;
+    entry.name = name;
+    entry.stamp = stamp;
+    Lines document;
+    try {
+        document = m_store.read(name);
+    } catch (const Error& error) {
+        entry.malformed = error.what();
+        return entry;
+    }
+    try {
+        entry.details = detailsOf(document, m_store.entryPath(name).string());
+    } catch (const Error&) {
+        // Not a reading: only its name can match the filter.
+    }
+    try {
+        entry.counted = countReading(document, store(), name);
+    } catch (const Error& error) {
+        entry.malformed = error.what();
+    }
+    const std::string* dateTime = entry.details   ? &entry.details->dateTime
+                                  : entry.counted ? &entry.counted->dateTime
+                                                  : nullptr;
+    if (dateTime) {
+        entry.moment = readingMoment(*dateTime);
+        if (entry.moment)
+            entry.day = dayNumber(entry.moment->year, entry.moment->month, entry.moment->day);
+    }
+    return entry;
+}
+
+bool StoreIndex::refresh()
+{
+    const FolderHandle folder(m_store.folder());
+    // Adding, removing or renaming a file changes the folder's time. A time
+    // that was already a second old when the folder was last listed cannot
+    // hide a change made in the same tick, so the names are still those.
+    const FileStamp folderStamp = folder.ownStamp();
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    const bool sameFolder =
+        m_read && folderStamp.modified >= 0 && folderStamp == m_folderStamp && m_folderSettled;
+    const std::vector<std::string> names = sameFolder ? this->names() : m_store.list();
+    m_folderStamp = folderStamp;
+    m_folderSettled = now - folderStamp.modified > 1'000'000'000;
+    std::vector<FileStamp> stamps;
+    stamps.reserve(names.size());
+    for (const std::string& name : names)
+        stamps.push_back(folder.stamp(name + ".srml"));
+
+    // The usual case: the same names as before, so positions match.
+    const bool sameNames = m_read && names.size() == m_entries.size() &&
+                           std::equal(names.begin(), names.end(), m_entries.begin(),
+                                      [](const std::string& name, const IndexedReading& entry) {
+                                          return name == entry.name;
+                                      });
+    bool changed = !sameNames || !m_read;
+    std::vector<IndexedReading> entries;
+    entries.reserve(names.size());
+    // Copies of the names: the old entries are moved out as they are kept.
+    std::unordered_map<std::string, std::size_t> before;
+    if (!sameNames) {
+        before.reserve(m_entries.size());
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            before.emplace(m_entries[i].name, i);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::optional<std::size_t> old;
+        if (sameNames) {
+            old = i;
+        } else if (const auto found = before.find(names[i]); found != before.end()) {
+            old = found->second;
+        }
+        if (old && m_entries[*old].stamp == stamps[i]) {
+            entries.push_back(std::move(m_entries[*old]));
+        } else {
+            entries.push_back(readEntry(names[i], stamps[i]));
+            changed = true;
+        }
+    }
+    m_entries = std::move(entries);
+    m_read = true;
+    if (changed) {
+        ++m_generation;
+        sortDays();
+    }
+    return changed;
+}
+
+void StoreIndex::sortDays()
+{
+    m_byDay.clear();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].day)
+            m_byDay.emplace_back(*m_entries[i].day, i);
+    }
+    std::sort(m_byDay.begin(), m_byDay.end());
+}
+
+std::vector<std::string> StoreIndex::names() const
+{
+    std::vector<std::string> names;
+    names.reserve(m_entries.size());
+    for (const IndexedReading& entry : m_entries)
+        names.push_back(entry.name);
+    return names;
+}
+
+std::optional<std::size_t> StoreIndex::find(std::string_view name) const
+{
+    const auto found =
+        std::find_if(m_entries.begin(), m_entries.end(),
+                     [&](const IndexedReading& entry) { return entry.name == name; });
+    if (found == m_entries.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - m_entries.begin());
+}
+
+std::vector<int> StoreIndex::monthCounts(int year, int month) const
+{
+    const int days = daysInMonth(year, month);
+    std::vector<int> counts(static_cast<std::size_t>(days) + 1, 0);
+    const int first = dayNumber(year, month, 1);
+    auto it =
+        std::lower_bound(m_byDay.begin(), m_byDay.end(), std::pair<int, std::size_t>(first, 0));
+    for (; it != m_byDay.end() && it->first < first + days; ++it)
+        ++counts[static_cast<std::size_t>(it->first - first + 1)];
+    return counts;
+}
+
+std::vector<std::size_t> StoreIndex::entriesOfDay(int day) const
+{
+    std::vector<std::size_t> found;
+    auto it = std::lower_bound(m_byDay.begin(), m_byDay.end(), std::pair<int, std::size_t>(day, 0));
+    for (; it != m_byDay.end() && it->first == day; ++it)
+        found.push_back(it->second);
+    return found;
+}
+
+int StoreIndex::undatedCount() const
+{
+    return static_cast<int>(m_entries.size() - m_byDay.size());
+}
+
+std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year) const
+{
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const IndexedReading& entry = m_entries[i];
+        if (entry.moment && fallsOnThisDay(*entry.moment, month, day, year))
+            found.push_back(i);
+    }
+    std::stable_sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {
+        return m_entries[a].age() > m_entries[b].age();
+    });
+    return found;
+}
+
+void StoreIndex::collectInto(ReadingCollection& collection) const
+{
+    for (const IndexedReading& entry : m_entries) {
+        if (entry.counted)
+            collection.readings.push_back(*entry.counted);
+        else
+            collection.malformed.push_back({store(), entry.name, entry.malformed});
+    }
+}
+
+} // namespace kestrava

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/diary/ReadingStore.h"
+#include "core/diary/StoreFilter.h"
+#include "core/stats/CardStatistics.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrava {
+
+// The time and size of an entry's file as it was when read; both -1 when
+// there was no regular file to read.
+struct FileStamp
+{
+    std::int64_t modified = -1; // nanoseconds
+    std::int64_t size = -1;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+// One entry as the index holds it: what the filter looks at, the date its
+// DATETIME gives, and the reading as the statistics count it.
+struct IndexedReading : IndexedEntry
+{
+    FileStamp stamp;
+    // The date and time of DATETIME in one of the three date-time patterns.
+    std::optional<DateTime> moment;
+    // Days since 1970 of that date.
+    std::optional<int> day;
+    // What the statistics count; none with the reason when they cannot.
+    std::optional<CountedReading> counted;
+    std::string malformed;
+
+    // Minutes since 1970: newer readings have larger keys.
+    std::int64_t age() const;
+};
+
+// Whether a reading dated `date` falls on month/day of a year before `year`.
+// 29 February counts on 28 February in a year without one.
+bool fallsOnThisDay(const DateTime& date, int month, int day, int year);
+
+// The details of every entry of one store, read once. A refresh lists the
+// folder again and reads only the entries that are new or whose file's time
+// or size changed; entries whose file went are dropped.
+class StoreIndex
+{
+public:
+    StoreIndex(const ProgramFolder& folder, Store store);
+
+    Store store() const { return m_store.store(); }
+    const ReadingStore& readingStore() const { return m_store; }
+
+    // Brings the index up to the folder; returns whether anything changed.
+    // The first refresh reads every entry.
+    bool refresh();
+    // Whether a refresh has run yet.
+    bool isRead() const { return m_read; }
+    // Grows with every refresh that changed something.
+    std::uint64_t generation() const { return m_generation; }
+
+    // The entries in list order (the order of ReadingStore::list).
+    const std::vector<IndexedReading>& entries() const { return m_entries; }
+    std::size_t size() const { return m_entries.size(); }
+    std::vector<std::string> names() const;
+    // The position of an entry in list order.
+    std::optional<std::size_t> find(std::string_view name) const;
+
+    // Per day of the month (index 1..days; index 0 is unused), how many entries
+    // are dated that day.
+    std::vector<int> monthCounts(int year, int month) const;
+    // The entries dated on that day (days since 1970), in list order.
+    std::vector<std::size_t> entriesOfDay(int day) const;
+    // The entries no date-time pattern gives a date for.
+    int undatedCount() const;
+    // The entries of that month and day in the years before `year`, newest first.
+    std::vector<std::size_t> onThisDay(int month, int day, int year) const;
+
+    // Appends the countable readings and the malformed files to a collection.
+    void collectInto(ReadingCollection& collection) const;
+
+private:
+    IndexedReading readEntry(const std::string& name, const FileStamp& stamp) const;
+    void sortDays();
+
+    ReadingStore m_store;
+    std::vector<IndexedReading> m_entries;
+    // (day, position) of every dated entry, sorted.
+    std::vector<std::pair<int, std::size_t>> m_byDay;
+    bool m_read = false;
+    std::uint64_t m_generation = 0;
+    // The folder's own time when it was last listed, and whether that time
+    // was old enough then to vouch for the names.
+    FileStamp m_folderStamp;
+    bool m_folderSettled = false;
+};
+
+} // namespace kestrava

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Clock.h"
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+
+namespace kestrava {
+
+class CalendarMonthModel;
+class StoreIndexModel;
+struct CalendarTexts;
+
+// The words of the calendar in the interface language ("EN" or "RU").
+const CalendarTexts& calendarTexts(const QString& language);
+// "3 readings", "1 reading" in the interface language.
+QString readingsCount(const CalendarTexts& texts, int count);
+// "4 readings without a readable date"
+QString undatedText(const CalendarTexts& texts, int count);
+// "3 readings on this day in earlier years"
+QString onThisDayText(const CalendarTexts& texts, int count);
+
+// A month of the store shown: the days that hold readings are bold with
+// their number when more than one. A click or Enter chooses a day, the
+// arrow keys move between days and choose the one reached; choosing the
+// chosen day again, or "All Days", chooses every day. "On This Day" asks for
+// the readings of today's date in earlier years.
+class ReadingsCalendar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ReadingsCalendar(const QString& language, QWidget* parent);
+
+    // Counts the entries of this index; follows its changes.
+    void setSource(StoreIndexModel* source);
+    void showMonth(int year, int month);
+    int shownYear() const;
+    int shownMonth() const;
+    // The chosen day (days since 1970), when one is.
+    std::optional<int> chosenDay() const { return m_chosen; }
+    // Sets the chosen day without telling anyone, and shows its month.
+    void setChosenDay(std::optional<int> day);
+    QTableView* days() const { return m_days; }
+
+signals:
+    // A day was chosen, or every day (none).
+    void dayChosen(std::optional<int> day);
+    void onThisDayChosen();
+
+private:
+    void recount();
+    void choose(std::optional<int> day);
+    void moveBy(int days);
+    void showCurrent();
+
+    const CalendarTexts& m_texts;
+    StoreIndexModel* m_source = nullptr;
+    CalendarMonthModel* m_model;
+    std::optional<int> m_chosen;
+    // The day the keyboard is on.
+    int m_current = 0;
+
+    QPushButton* m_previous;
+    QComboBox* m_month;
+    QSpinBox* m_year;
+    QPushButton* m_next;
+    QTableView* m_days;
+    QPushButton* m_allDays;
+    QPushButton* m_onThisDay;
+    QLabel* m_undated;
+};
+
+} // namespace kestrava

@@ -1,0 +1,111 @@
+#include "gui/diary/ReadingsListModel.h"
+
+#include "gui/common/Texts.h"
+#include "gui/diary/StoreIndexModel.h"
+
+namespace kestrava {
+
+ReadingsListModel::ReadingsListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void ReadingsListModel::setSource(StoreIndexModel* source)
+{
+    if (source == m_source)
+        return;
+    beginResetModel();
+    disconnect(m_changed);
+    m_source = source;
+    if (m_source) {
+        m_source->index();
+        m_changed = connect(m_source, &StoreIndexModel::changed, this, [this] {
+            beginResetModel();
+            endResetModel();
+        });
+    }
+    endResetModel();
+}
+
+const IndexedReading& ReadingsListModel::entry(int row) const
+{
+    return m_source->index().entries()[static_cast<std::size_t>(row)];
+}
+
+int ReadingsListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !m_source || !m_source->isRead())
+        return 0;
+    return static_cast<int>(m_source->index().size());
+}
+
+QVariant ReadingsListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return toQt(entry(index.row()).name);
+    return {};
+}
+
+ReadingsFilterProxy::ReadingsFilterProxy(ReadingsListModel* source, QObject* parent)
+    : QSortFilterProxyModel(parent), m_list(source)
+{
+    setSourceModel(source);
+    setDynamicSortFilter(true);
+}
+
+void ReadingsFilterProxy::setFilterText(const QString& text)
+{
+    m_text = FilterText(toBytes(text));
+    invalidateRowsFilter();
+}
+
+void ReadingsFilterProxy::setDay(std::optional<int> day)
+{
+    m_day = day;
+    m_today.reset();
+    invalidateRowsFilter();
+    applyOrder();
+}
+
+void ReadingsFilterProxy::setOnThisDay(std::optional<DateTime> today)
+{
+    m_today = today;
+    if (today)
+        m_day.reset();
+    invalidateRowsFilter();
+    applyOrder();
+}
+
+void ReadingsFilterProxy::applyOrder()
+{
+    // Newest first on this day; otherwise the list order of the store.
+    if (m_today)
+        sort(0, Qt::DescendingOrder);
+    else
+        sort(-1);
+}
+
+const IndexedReading& ReadingsFilterProxy::entry(int row) const
+{
+    return m_list->entry(mapToSource(index(row, 0)).row());
+}
+
+bool ReadingsFilterProxy::filterAcceptsRow(int row, const QModelIndex&) const
+{
+    const IndexedReading& reading = m_list->entry(row);
+    if (m_day && reading.day != m_day)
+        return false;
+    if (m_today && (!reading.moment ||
+                    !fallsOnThisDay(*reading.moment, m_today->month, m_today->day, m_today->year)))
+        return false;
+    return m_text.empty() || m_text.matches(reading);
+}
+
+bool ReadingsFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const std::int64_t a = m_list->entry(left.row()).age();
+    const std::int64_t b = m_list->entry(right.row()).age();
+    // Descending: ties keep the list order.
+    return a != b ? a < b : left.row() > right.row();
+}
+
+} // namespace kestrava

@@ -1,0 +1,221 @@
+#include "core/diary/StoreIndex.h"
+
+#include "support/StoreFixtures.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace kestrava::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store holding one reading per date text, named "r<k> <text>", plus two
+// files that are no readings.
+class StoreIndexTest : public ::testing::Test
+{
+protected:
+    void write(const std::string& name, const std::string& dateTime,
+               Store store = Store::Database) const
+    {
+        writeReading(home, store, name, laid({{1}, {23, true}}).on(dateTime));
+    }
+
+    std::vector<std::string> namesAt(const StoreIndex& index,
+                                     const std::vector<std::size_t>& positions) const
+    {
+        std::vector<std::string> names;
+        for (std::size_t at : positions)
+            names.push_back(index.entries()[at].name);
+        return names;
+    }
+
+    TempProgramFolder home;
+};
+
+TEST_F(StoreIndexTest, EachPatternDatesAnEntryAndTheRestCountAsUndated)
+{
+    write("a", "2026-12-12, 09-30");     // yyyy-mm-dd, hh-nn
+    write("b", "2026-12-12");            // yyyy-mm-dd
+    write("c", "12-12-2026");            // dd-mm-yyyy
+    write("d", "  2026-12-31, 23-59  "); // outer blanks do not matter
+    write("e", "12/12/2026");            // no pattern reads it
+    write("f", "2026-02-30");            // no such day
+    write("g", "");                      // empty
+    home.writeRaw("database/notes.txt", "no reading");
+    home.writeRaw("database/broken.srml", "[SPREAD]\nNo end tag\n");
+
+    StoreIndex index(home.folder(), Store::Database);
+    EXPECT_FALSE(index.isRead());
+    EXPECT_TRUE(index.refresh());
+    ASSERT_EQ(index.size(), 9u);
+
+    const std::vector<int> december = index.monthCounts(2026, 12);
+    ASSERT_EQ(december.size(), 32u);
+    EXPECT_EQ(december[12], 3);
+    EXPECT_EQ(december[31], 1);
+    int marked = 0;
+    for (int count : december)
+        marked += count > 0 ? 1 : 0;
+    EXPECT_EQ(marked, 2);
+    EXPECT_EQ(index.monthCounts(2027, 1), std::vector<int>(32, 0)) << "the year boundary";
+    EXPECT_EQ(index.monthCounts(2026, 11), std::vector<int>(31, 0));
+    EXPECT_EQ(namesAt(index, index.entriesOfDay(dayNumber(2026, 12, 12))),
+              (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(namesAt(index, index.entriesOfDay(dayNumber(2026, 12, 31))),
+              std::vector<std::string>{"d"});
+    EXPECT_TRUE(index.entriesOfDay(dayNumber(2027, 1, 1)).empty());
+    EXPECT_EQ(index.undatedCount(), 5) << "e, f, g, notes.txt and broken";
+
+    // The filter still sees the malformed entries by name, the statistics list them.
+    ReadingCollection collection;
+    index.collectInto(collection);
+    EXPECT_EQ(collection.readings.size(), 7u);
+    ASSERT_EQ(collection.malformed.size(), 2u);
+    EXPECT_EQ(collection.malformed[0].entry, "broken");
+    EXPECT_EQ(collection.malformed[1].entry, "notes.txt");
+}
+
+TEST_F(StoreIndexTest, AnEmptyOrMissingStoreHasNothing)
+{
+    StoreIndex index(home.folder(), Store::Diary);
+    index.refresh();
+    EXPECT_TRUE(index.isRead());
+    EXPECT_EQ(index.size(), 0u);
+    EXPECT_EQ(index.undatedCount(), 0);
+    EXPECT_EQ(index.monthCounts(2024, 2), std::vector<int>(30, 0));
+    EXPECT_TRUE(index.onThisDay(3, 5, 2026).empty());
+    EXPECT_FALSE(index.refresh());
+}
+
+struct OnThisDayCase
+{
+    const char* label;
+    int month, day, year;
+    std::vector<std::string> found;
+};
+
+class OnThisDay : public StoreIndexTest, public ::testing::WithParamInterface<OnThisDayCase>
+{
+};
+
+TEST_P(OnThisDay, FindsEarlierYearsNewestFirst)
+{
+    write("leap 2024", "2024-02-29, 10-00");
+    write("leap 2020", "29-02-2020");
+    write("feb 28 2023", "2023-02-28, 08-00");
+    write("feb 28 2025", "2025-02-28");
+    write("mar 5 2024 late", "2024-03-05, 18-00");
+    write("mar 5 2024 early", "2024-03-05, 07-15");
+    write("mar 5 2026", "2026-03-05");
+    write("mar 5 2022", "05-03-2022");
+    write("undated", "some day");
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    const OnThisDayCase& c = GetParam();
+    EXPECT_EQ(namesAt(index, index.onThisDay(c.month, c.day, c.year)), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OnThisDay,
+    ::testing::Values(
+        OnThisDayCase{"earlier years only, the later time first",
+                      3,
+                      5,
+                      2026,
+                      {"mar 5 2024 late", "mar 5 2024 early", "mar 5 2022"}},
+        OnThisDayCase{"nothing from the current year or later", 3, 5, 2022, {}},
+        OnThisDayCase{"29 February on 28 February of a common year",
+                      2,
+                      28,
+                      2026,
+                      {"feb 28 2025", "leap 2024", "feb 28 2023", "leap 2020"}},
+        OnThisDayCase{
+            "a leap year has its own 29 February", 2, 28, 2028, {"feb 28 2025", "feb 28 2023"}},
+        OnThisDayCase{"29 February of a leap year", 2, 29, 2028, {"leap 2024", "leap 2020"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
+{
+    write("kept", "2024-03-05");
+    write("edited", "2024-03-05");
+    write("gone", "2024-03-05");
+    // A folder time well in the past vouches for the names.
+    const fs::path folder = home.root() / "database";
+    fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::seconds(10));
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    const auto generation = index.generation();
+    EXPECT_FALSE(index.refresh()) << "nothing changed on disk";
+    EXPECT_EQ(index.generation(), generation);
+
+    // Rewritten in place, the folder's time unchanged: the file's own time and size tell.
+    const std::string later =
+        home.readRaw(writeReading(home, Store::Diary, "x", laid({{1}}).on("2025-08-09"))
+                         .lexically_relative(home.root())
+                         .string());
+    const auto folderTime = fs::last_write_time(folder);
+    home.writeRaw("database/kept.srml", later);
+    ASSERT_EQ(fs::last_write_time(folder), folderTime);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.monthCounts(2025, 8)[9], 1);
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 2);
+    write("kept", "2024-03-05");
+
+    // A file changed in place with another size and time is read again.
+    const fs::path edited = home.root() / "database" / "edited.srml";
+    write("edited", "2025-07-01, 12-00");
+    fs::last_write_time(edited, fs::last_write_time(edited) + std::chrono::seconds(5));
+    fs::remove(home.root() / "database" / "gone.srml");
+    write("new", "2025-07-01");
+    EXPECT_TRUE(index.refresh());
+    EXPECT_GT(index.generation(), generation);
+    EXPECT_EQ(index.names(), (std::vector<std::string>{"edited", "kept", "new"}));
+    EXPECT_EQ(index.monthCounts(2025, 7)[1], 2);
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
+    EXPECT_EQ(index.find("new"), 2u);
+    EXPECT_FALSE(index.find("gone"));
+
+    // An entry whose file became a FIFO (listed through the plain file
+    // "edited") keeps its name and loses its date, without a wait.
+    fs::remove(edited);
+    home.writeRaw("database/edited", "listed");
+    ASSERT_EQ(::mkfifo(edited.c_str(), 0600), 0);
+    EXPECT_TRUE(index.refresh());
+    ASSERT_EQ(index.names(), (std::vector<std::string>{"edited", "kept", "new"}));
+    EXPECT_FALSE(index.entries()[0].details);
+    EXPECT_EQ(index.undatedCount(), 1);
+    EXPECT_EQ(index.monthCounts(2025, 7)[1], 1);
+}
+
+TEST_F(StoreIndexTest, TheIndexCountsAsTheStatisticsReadingTheFolderDo)
+{
+    write("one", "2024-03-05", Store::Diary);
+    write("two", "2024-12-31, 23-59", Store::Diary);
+    write("three", "31-12-2023");
+    home.writeRaw("diary/bad.srml", "[CARDS]\nx\n[/CARDS]\n");
+    ReadingCollection fromIndex;
+    for (Store store : {Store::Database, Store::Diary}) {
+        StoreIndex index(home.folder(), store);
+        index.refresh();
+        index.collectInto(fromIndex);
+    }
+    const ReadingCollection fromFolder =
+        collectReadings(home.folder(), {Store::Database, Store::Diary});
+    ASSERT_EQ(fromIndex.readings.size(), fromFolder.readings.size());
+    for (std::size_t i = 0; i < fromIndex.readings.size(); ++i) {
+        EXPECT_EQ(fromIndex.readings[i].entry, fromFolder.readings[i].entry);
+        EXPECT_EQ(fromIndex.readings[i].day, fromFolder.readings[i].day);
+        EXPECT_EQ(fromIndex.readings[i].cards, fromFolder.readings[i].cards);
+    }
+    ASSERT_EQ(fromIndex.malformed.size(), 1u);
+    EXPECT_EQ(fromIndex.malformed[0].reason, fromFolder.malformed[0].reason);
+    const CardStatistics stats = computeStatistics(fromIndex, StatsFilter{});
+    EXPECT_EQ(stats.readings, 3);
+    EXPECT_EQ(stats.cards[23].reversed, 3);
+}
+
+} // namespace
+} // namespace kestrava::test

@@ -1,0 +1,339 @@
+#include "gui/app/AppState.h"
+#include "support/GuiFixture.h"
+#include "support/StoreFixtures.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace kestrava;
+using namespace kestrava::test;
+
+namespace {
+
+// The fixture's clock says 5 March 2024, 14:07.
+void writeDated(const ProgramFixture& fixture, const std::string& name, const std::string& dateTime,
+                Store store = Store::Database)
+{
+    writeReading(fixture.home(), store, name, laid({{1}, {2}}).on(dateTime));
+}
+
+QStringList listed(QWidget* window)
+{
+    const QAbstractItemModel* model = widget<QListView>(window, "FileListBox1")->model();
+    QStringList names;
+    for (int i = 0; i < model->rowCount(); ++i)
+        names << model->index(i, 0).data().toString();
+    return names;
+}
+
+bool enabled(QWidget* window, const char* name)
+{
+    return widget<QWidget>(window, name)->isEnabled();
+}
+
+QTableView* days(QWidget* window)
+{
+    return widget<QTableView>(window, "TableCalendarDays");
+}
+
+// The cell of a day of the month shown.
+QModelIndex cellOf(QWidget* window, int day)
+{
+    const QAbstractItemModel* model = days(window)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data() == QVariant(day))
+                return cell;
+        }
+    }
+    qFatal("no day %d", day);
+}
+
+void clickDay(QWidget* window, int day)
+{
+    QTableView* view = days(window);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(cellOf(window, day)).center());
+}
+
+// What a screen reader says of a day's cell.
+QString spokenDay(QWidget* window, int day)
+{
+    const QModelIndex cell = cellOf(window, day);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days(window));
+    QAccessibleInterface* spoken = table->tableInterface()->cellAt(cell.row(), cell.column());
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+QString spokenCurrent(QWidget* window)
+{
+    const QModelIndex current = days(window)->currentIndex();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(days(window));
+    QAccessibleInterface* spoken = table->tableInterface()->cellAt(current.row(), current.column());
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
+std::unique_ptr<MainWindow> withCalendar(ProgramFixture& fixture)
+{
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    click(window.get(), "ButtonCalendar");
+    return window;
+}
+
+} // namespace
+
+class CalendarTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aDayNarrowsTheListAndTheRulesFollow();
+    void theFilterAndTheDayTogether();
+    void onThisDayNewestFirst();
+    void changesShowAtOnce();
+    void keysMoveBetweenDays();
+    void theDetailsBelongToTheSelection();
+    void secondLanguage();
+};
+
+void CalendarTest::aDayNarrowsTheListAndTheRulesFollow()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "first", "2024-03-05, 09-00");
+    writeDated(fixture, "second", "05-03-2024");
+    writeDated(fixture, "seventh", "2024-03-07");
+    writeDated(fixture, "april", "2024-04-01");
+    writeDated(fixture, "undated", "spring");
+    auto window = withCalendar(fixture);
+    QVERIFY(days(window.get())->isVisible());
+    QVERIFY(!widget<QPlainTextEdit>(window.get(), "Memo1")->isVisible());
+    // The calendar opens on the clock's month; marked days are bold.
+    QVERIFY(cellOf(window.get(), 5).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!cellOf(window.get(), 6).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(spokenDay(window.get(), 5), QStringLiteral("5 March 2024, 2 readings"));
+    QCOMPARE(spokenDay(window.get(), 7), QStringLiteral("7 March 2024, 1 reading"));
+    QCOMPARE(spokenDay(window.get(), 6), QStringLiteral("6 March 2024"));
+    auto* undated = widget<QLabel>(window.get(), "LabelUndatedReadings");
+    QCOMPARE(undated->text(), QStringLiteral("1 reading without a readable date"));
+    QVERIFY(undated->isVisible());
+
+    clickDay(window.get(), 5);
+    QCOMPARE(listed(window.get()),
+             (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    QVERIFY(enabled(window.get(), "CheckBoxRemoveAllUnlocked"));
+    QVERIFY(!enabled(window.get(), "Button8"));
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("second"));
+    QVERIFY(enabled(window.get(), "Button8"));
+    QVERIFY(enabled(window.get(), "Button9"));
+
+    // A day without readings: nothing to remove, so nothing to unlock.
+    clickDay(window.get(), 6);
+    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(!enabled(window.get(), "CheckBoxRemoveAllUnlocked"));
+    QVERIFY(!enabled(window.get(), "Button8"));
+
+    // The chosen day chosen again shows every entry, the undated one too.
+    clickDay(window.get(), 7);
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("seventh")});
+    clickDay(window.get(), 7);
+    QCOMPARE(listed(window.get()).size(), 5);
+    clickDay(window.get(), 7);
+    click(window.get(), "ButtonAllDays");
+    QCOMPARE(listed(window.get()).size(), 5);
+    QVERIFY(days(window.get())->selectionModel()->selectedIndexes().isEmpty());
+
+    // Remove All removes what is shown: the entries of the day.
+    clickDay(window.get(), 5);
+    click(window.get(), "CheckBoxRemoveAllUnlocked");
+    click(window.get(), "Button11");
+    QVERIFY(listed(window.get()).isEmpty());
+    click(window.get(), "ButtonAllDays");
+    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("april"), QStringLiteral("seventh"),
+                                                QStringLiteral("undated")}));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void CalendarTest::theFilterAndTheDayTogether()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "Boris on the fifth", "2024-03-05");
+    writeDated(fixture, "Anna on the fifth", "2024-03-05");
+    writeDated(fixture, "Boris later", "2024-03-20");
+    auto window = withCalendar(fixture);
+    auto* filter = widget<QLineEdit>(window.get(), "EditFilter");
+    QTest::keyClicks(filter, QStringLiteral("boris"));
+    QCOMPARE(listed(window.get()),
+             (QStringList{QStringLiteral("Boris later"), QStringLiteral("Boris on the fifth")}));
+    clickDay(window.get(), 5);
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Boris on the fifth")});
+    filter->clear();
+    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("Anna on the fifth"),
+                                                QStringLiteral("Boris on the fifth")}));
+}
+
+void CalendarTest::onThisDayNewestFirst()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "a 2021", "2021-03-05, 10-00");
+    writeDated(fixture, "b 2023", "05-03-2023");
+    writeDated(fixture, "c 2022 morning", "2022-03-05, 08-00");
+    writeDated(fixture, "d 2022 evening", "2022-03-05, 20-00");
+    writeDated(fixture, "e this year", "2024-03-05");
+    writeDated(fixture, "f other day", "2023-03-06");
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    // Said when the page is shown, calendar or not.
+    auto* note = widget<QLabel>(window.get(), "LabelOnThisDay");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("4 readings on this day in earlier years"));
+
+    click(window.get(), "ButtonCalendar");
+    click(window.get(), "ButtonOnThisDay");
+    QCOMPARE(listed(window.get()),
+             (QStringList{QStringLiteral("b 2023"), QStringLiteral("d 2022 evening"),
+                          QStringLiteral("c 2022 morning"), QStringLiteral("a 2021")}));
+    QVERIFY(!enabled(window.get(), "Button8"));
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("a 2021"));
+    QVERIFY(enabled(window.get(), "Button8"));
+    click(window.get(), "ButtonAllDays");
+    QCOMPARE(listed(window.get()).size(), 6);
+    QCOMPARE(listed(window.get()).front(), QStringLiteral("a 2021"));
+}
+
+void CalendarTest::changesShowAtOnce()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "one", "2024-03-12");
+    writeDated(fixture, "two", "2024-03-12, 10-00");
+    auto window = withCalendar(fixture);
+    QCOMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024, 2 readings"));
+
+    // Removed on the page.
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("one"));
+    click(window.get(), "Button9");
+    QCOMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024, 1 reading"));
+
+    // Written by another part of the program (a save, a restore), which says so.
+    writeDated(fixture, "three", "2024-03-14");
+    writeDated(fixture, "four", "2024-03-14");
+    window->state().announceSavedReadings();
+    QCOMPARE(spokenDay(window.get(), 14), QStringLiteral("14 March 2024, 2 readings"));
+    QCOMPARE(listed(window.get()).size(), 3);
+
+    // Changed on disk behind the program's back: seen when the page is shown again.
+    std::filesystem::remove(fixture.folder().database() / "two.srml");
+    window->pages()->setCurrentIndex(MainWindow::NewReading);
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    QTRY_COMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024"));
+    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("four"), QStringLiteral("three")}));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void CalendarTest::keysMoveBetweenDays()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "fifth", "2024-03-05");
+    writeDated(fixture, "sixth", "2024-03-06");
+    writeDated(fixture, "april first", "2024-04-01");
+    writeDated(fixture, "february", "2024-02-29");
+    auto window = withCalendar(fixture);
+    QTableView* view = days(window.get());
+    clickDay(window.get(), 5);
+    view->setFocus();
+    QCOMPARE(spokenCurrent(window.get()), QStringLiteral("5 March 2024, 1 reading"));
+
+    const struct
+    {
+        Qt::Key key;
+        QString spoken;
+        QStringList shown;
+    } steps[] = {
+        {Qt::Key_Right, QStringLiteral("6 March 2024, 1 reading"), {QStringLiteral("sixth")}},
+        {Qt::Key_Up, QStringLiteral("28 February 2024"), {}},
+        {Qt::Key_Right,
+         QStringLiteral("29 February 2024, 1 reading"),
+         {QStringLiteral("february")}},
+        {Qt::Key_Right, QStringLiteral("1 March 2024"), {}},
+        {Qt::Key_PageDown,
+         QStringLiteral("1 April 2024, 1 reading"),
+         {QStringLiteral("april first")}},
+        {Qt::Key_Left, QStringLiteral("31 March 2024"), {}},
+        {Qt::Key_Down, QStringLiteral("7 April 2024"), {}},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(view, step.key);
+        QCOMPARE(spokenCurrent(window.get()), step.spoken);
+        QCOMPARE(listed(window.get()), step.shown);
+    }
+    // Space on the chosen day chooses every day again.
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(listed(window.get()).size(), 4);
+    QTest::keyClick(view, Qt::Key_Space);
+    QVERIFY(listed(window.get()).isEmpty());
+}
+
+void CalendarTest::theDetailsBelongToTheSelection()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "Monday", "2024-03-04");
+    writeDated(fixture, "Tuesday", "2024-03-05");
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("Tuesday"));
+    QCOMPARE(widget<QLineEdit>(window.get(), "LabeledEdit9")->text(), QStringLiteral("2024-03-05"));
+
+    // A key in "Filter:" drops the selection: Load goes grey and the fields empty.
+    QTest::keyClick(widget<QLineEdit>(window.get(), "EditFilter"), Qt::Key_U);
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Tuesday")});
+    QVERIFY(!enabled(window.get(), "Button8"));
+    for (const char* field : {"LabeledEdit12", "LabeledEdit8", "LabeledEdit9"})
+        QVERIFY2(widget<QLineEdit>(window.get(), field)->text().isEmpty(), field);
+    QVERIFY(widget<QPlainTextEdit>(window.get(), "Memo1")->toPlainText().isEmpty());
+}
+
+void CalendarTest::secondLanguage()
+{
+    ProgramFixture fixture;
+    fixture.language = QStringLiteral("RU");
+    writeDated(fixture, "one", "2024-03-05");
+    writeDated(fixture, "two", "2024-03-05");
+    writeDated(fixture, "three", "2023-03-05");
+    writeDated(fixture, "undated", "весна");
+    auto window = withCalendar(fixture);
+    const struct
+    {
+        const char* name;
+        QString caption;
+    } buttons[] = {{"ButtonCalendar", QStringLiteral("Календарь")},
+                   {"ButtonAllDays", QStringLiteral("Все дни")},
+                   {"ButtonOnThisDay", QStringLiteral("В этот день")}};
+    for (const auto& button : buttons) {
+        auto* found = widget<QPushButton>(window.get(), button.name);
+        QCOMPARE(found->text(), button.caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(found)->text(QAccessible::Name),
+                 button.caption);
+    }
+    QCOMPARE(spokenDay(window.get(), 5), QStringLiteral("5 марта 2024, 2 расклада"));
+    QCOMPARE(widget<QLabel>(window.get(), "LabelUndatedReadings")->text(),
+             QStringLiteral("1 расклад без читаемой даты"));
+    QCOMPARE(widget<QLabel>(window.get(), "LabelOnThisDay")->text(),
+             QStringLiteral("1 расклад в этот день в прошлые годы"));
+    for (const char* name : {"ButtonCalendarPrevious", "ButtonCalendarNext",
+                             "ComboBoxCalendarMonth", "SpinBoxCalendarYear", "TableCalendarDays"}) {
+        const QString spoken =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(window.get(), name))
+                ->text(QAccessible::Name);
+        QVERIFY2(!spoken.isEmpty() && spoken.front().isLetter() && spoken.front() > QChar(0x400),
+                 name);
+    }
+}
+
+QTEST_MAIN(CalendarTest)
+#include "calendarTest.moc"
