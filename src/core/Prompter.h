@@ -23,6 +23,17 @@ public:
     virtual std::optional<std::filesystem::path>
     chooseSaveFile(std::string_view title, std::string_view filter,
                    const std::filesystem::path& start) = 0;
+    // An open dialog for an existing file, starting in a folder: the chosen
+    // file, or nothing when the user cancels (or nobody is there to choose).
+    virtual std::optional<std::filesystem::path> chooseOpenFile(std::string_view title,
+                                                                std::string_view filter,
+                                                                const std::filesystem::path& folder)
+    {
+        static_cast<void>(title);
+        static_cast<void>(filter);
+        static_cast<void>(folder);
+        return std::nullopt;
+    }
 };
 
 } // namespace kestrava

@@ -20,6 +20,9 @@ public:
     std::optional<std::filesystem::path>
     chooseSaveFile(std::string_view title, std::string_view filter,
                    const std::filesystem::path& start) override;
+    std::optional<std::filesystem::path>
+    chooseOpenFile(std::string_view title, std::string_view filter,
+                   const std::filesystem::path& folder) override;
 
 private:
     QWidget* m_parent = nullptr;

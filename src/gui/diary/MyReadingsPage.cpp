@@ -5,6 +5,7 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/JournalBackupPanel.h"
 #include "gui/reading/ReadingSession.h"
 
 #include <QGridLayout>
@@ -120,6 +121,8 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     buttons->addWidget(m_load);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_remove);
+    buttons->addStretch();
+    buttons->addWidget(new JournalBackupPanel(state, group));
     buttons->addStretch();
     buttons->addWidget(m_unlock);
     buttons->addWidget(m_removeAll);
