@@ -183,6 +183,8 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
             makeFolderFor(target);
             writeFileAtomically(target, bytes);
             ++report.written;
+            report.settingsWritten =
+                report.settingsWritten || it->second->kind == JournalKind::Settings;
             if (progress)
                 progress(++done, toWrite.size());
         });

@@ -61,6 +61,8 @@ struct RestoreReport
     // there was nothing to write.
     std::filesystem::path safetyBackup;
     std::size_t written = 0;
+    // Whether a settings file, the custom titles or descriptions were among them.
+    bool settingsWritten = false;
     // "diary/Anna (restored).srml": a differing reading or spread restored beside.
     std::vector<std::string> restoredBeside;
     // Settings, titles, descriptions and deck files that differ, kept as they are.

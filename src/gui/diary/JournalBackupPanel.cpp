@@ -1,9 +1,11 @@
 #include "gui/diary/JournalBackupPanel.h"
 
 #include "core/Error.h"
+#include "core/app/SettingsFile.h"
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
 #include "gui/app/AppState.h"
+#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
@@ -166,6 +168,14 @@ void JournalBackupPanel::restore()
     });
     // Also after a failure part way: what was written shows.
     m_state.announceSavedReadings();
+    m_state.lists().refresh();
+    // Restored settings apply now, or closing would write the old ones back.
+    if (report.settingsWritten) {
+        const SettingsLists lists = settingsListsOf(m_state.folder());
+        loadSettings(m_state.folder(), lists, m_state.preferences);
+        selectFirstDeckIfNone(m_state.preferences, lists.decks);
+        m_state.announcePreferences();
+    }
     if (restored)
         prompter.tell(describe(report));
 }

@@ -108,8 +108,10 @@ TEST_F(BackupTest, ReplaceReplacesAndLeavesFilesTheArchiveDoesNotHold)
     journal.home().writeLines("xfiles/cdm.dll", {"0", "0"});
     journal.home().writeLines("diary/Later.srml", {"made after the backup"});
 
-    restoreBackup(journal.folder(), planRestore(journal.folder(), archive), RestoreMode::Replace,
-                  journal.clock);
+    const RestoreReport report =
+        restoreBackup(journal.folder(), planRestore(journal.folder(), archive),
+                      RestoreMode::Replace, journal.clock);
+    EXPECT_TRUE(report.settingsWritten);
     auto after = journalSnapshot(journal.home().root());
     EXPECT_EQ(after.at("diary/Later.srml"), "made after the backup\r\n");
     after.erase("diary/Later.srml");
