@@ -57,6 +57,7 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     // Kept in a file of its own: the settings files' lines are fixed.
     auto* daily = makeCheck(QStringLiteral("CheckBoxDailyBackup"),
                             QStringLiteral("Back up the journal once a day"), group);
+    daily->setAccessibleName(daily->text());
     daily->setChecked(dailyBackupEnabled(state.folder()));
     layout->addWidget(daily, 9, 0);
     connect(daily, &QCheckBox::clicked, this, [this](bool on) {

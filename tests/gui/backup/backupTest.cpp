@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 #include "core/backup/JournalBackup.h"
 #include "gui/app/GuiPrompter.h"
+#include "gui/common/Texts.h"
 #include "gui/diary/RestoreDialog.h"
 #include "support/GuiFixture.h"
 
