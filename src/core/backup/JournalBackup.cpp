@@ -84,7 +84,9 @@ public:
         m_target.sink = &sink;
         archive* a = m_archive.get();
         archive_write_set_format_zip(a);
-        archive_write_set_options(a, "zip:compression=deflate");
+        // Readings are small texts: the fastest deflate level packs them nearly
+        // as well as the default and takes a third of the time.
+        archive_write_set_options(a, "zip:compression=deflate,zip:compression-level=1");
         // No padding of the last block: the file ends where the archive ends.
         archive_write_set_bytes_in_last_block(a, 1);
         if (archive_write_open2(a, &m_target, nullptr, writePiece, nullptr, nullptr) != ARCHIVE_OK)
