@@ -90,6 +90,7 @@ JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
     layout->addWidget(m_backUp);
     layout->addWidget(m_withDecks);
     layout->addWidget(m_restore);
+    layout->addStretch();
 
     connect(m_backUp, &QPushButton::clicked, this, &JournalBackupPanel::backUp);
     connect(m_restore, &QPushButton::clicked, this, &JournalBackupPanel::restore);

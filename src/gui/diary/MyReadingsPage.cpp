@@ -122,8 +122,6 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     buttons->addWidget(m_edit);
     buttons->addWidget(m_remove);
     buttons->addStretch();
-    buttons->addWidget(new JournalBackupPanel(state, group));
-    buttons->addStretch();
     buttons->addWidget(m_unlock);
     buttons->addWidget(m_removeAll);
 
@@ -133,6 +131,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(columns, 1);
     groupLayout->addLayout(buttons);
+    groupLayout->addWidget(new JournalBackupPanel(state, group));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
