@@ -96,8 +96,10 @@ void BM_BackUpAndVerify(benchmark::State& state)
 {
     const Journal& j = journal();
     const fs::path target = j.folder().root() / "again.zip";
+    BackupSummary summary;
     for (auto _ : state)
-        benchmark::DoNotOptimize(writeBackup(j.folder(), target, false, j.clock()));
+        benchmark::DoNotOptimize(summary = writeBackup(j.folder(), target, false, j.clock()));
+    state.counters["files MB"] = static_cast<double>(summary.bytes) / 1e6;
     state.counters["archive MB"] = static_cast<double>(fs::file_size(target)) / 1e6;
 }
 BENCHMARK(BM_BackUpAndVerify)->Unit(benchmark::kMillisecond);
