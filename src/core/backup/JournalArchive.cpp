@@ -5,6 +5,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/backup/Sha256.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cerrno>

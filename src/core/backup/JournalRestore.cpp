@@ -4,6 +4,7 @@
 #include "core/TextFile.h"
 #include "core/backup/Sha256.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unordered_map>
 
