@@ -163,6 +163,20 @@ TEST_F(BackupTest, ArestoreThatStopsHalfWayLeavesFilesWholeAndTheSafetyBackup)
     EXPECT_EQ(journal.home().readRaw("diary/Anna 1.srml"), "[SRML]\r\ndiary of Anna\r\n");
 }
 
+TEST_F(BackupTest, AnArchiveDamagedAfterWritingFailsVerification)
+{
+    std::string noise(5000, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>(i * 2654435761u >> 13);
+    journal.home().writeRaw("database/A first reading.srml", noise);
+    const fs::path archive = backUp();
+    std::string bytes = readFile(archive);
+    bytes[1000] = static_cast<char>(bytes[1000] ^ 0x20);
+    writeFileAtomically(archive, bytes);
+    EXPECT_THROW(verifyBackup(archive), Error);
+    EXPECT_THROW(planRestore(journal.folder(), archive), Error);
+}
+
 TEST_F(BackupTest, NothingToRestoreWritesNothing)
 {
     const fs::path archive = backUp();
