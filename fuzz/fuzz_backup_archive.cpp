@@ -28,5 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file, [](const kestrava::ArchiveFile&, const std::string&) {}, limits);
     } catch (const kestrava::Error&) {
     }
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
     return 0;
 }
