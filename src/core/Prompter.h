@@ -26,6 +26,17 @@ public:
                                                                 std::string_view filter,
                                                                 const std::filesystem::path& folder,
                                                                 std::string_view fileName) = 0;
+    // An open dialog for an existing file, starting in a folder: the chosen
+    // file, or nothing when the user cancels (or nobody is there to choose).
+    virtual std::optional<std::filesystem::path> chooseOpenFile(std::string_view title,
+                                                                std::string_view filter,
+                                                                const std::filesystem::path& folder)
+    {
+        static_cast<void>(title);
+        static_cast<void>(filter);
+        static_cast<void>(folder);
+        return std::nullopt;
+    }
 };
 
 } // namespace kestrava

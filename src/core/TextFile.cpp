@@ -210,9 +210,15 @@ void removeStaleTemporaryFiles(const fs::path& folder)
     }
 }
 
+// A failed write of a piece, carried out of the producer to the save path.
+struct SinkFailure
+{
+    int code;
+};
+
 // A target that exists but is no regular file (a device, a FIFO, a terminal)
 // is written in place: replacing it would turn it into a plain file.
-void writeInPlace(const fs::path& path, std::string_view bytes,
+void writeInPlace(const fs::path& path, const std::function<void(const ByteSink&)>& produce,
                   const std::function<Error(const std::string&)>& fail)
 {
     // Without O_NONBLOCK opening a FIFO nobody reads would wait for ever.
@@ -225,8 +231,14 @@ void writeInPlace(const fs::path& path, std::string_view bytes,
     const int flags = ::fcntl(out.fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(out.fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (const int code = writeAll(out.fd, bytes))
-        throw fail(errnoText(code));
+    try {
+        produce([&](std::string_view bytes) {
+            if (const int code = writeAll(out.fd, bytes))
+                throw SinkFailure{code};
+        });
+    } catch (const SinkFailure& failure) {
+        throw fail(errnoText(failure.code));
+    }
     if (const int code = out.close())
         throw fail(errnoText(code));
 }
@@ -240,6 +252,11 @@ bool isTemporaryFileName(std::string_view name)
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
+    writeFileAtomically(path, [bytes](const ByteSink& sink) { sink(bytes); });
+}
+
+void writeFileAtomically(const fs::path& path, const std::function<void(const ByteSink&)>& produce)
+{
     const std::function<Error(const std::string&)> fail = [&](const std::string& why) {
         return Error("Cannot write file \"" + path.string() + "\". " + why);
     };
@@ -249,7 +266,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
     if (exists && S_ISDIR(info.st_mode))
         throw fail("It is a folder.");
     if (exists && !S_ISREG(info.st_mode)) {
-        writeInPlace(path, bytes, fail);
+        writeInPlace(path, produce, fail);
         return;
     }
 
@@ -277,8 +294,18 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
         ::unlink(temp.c_str());
         return fail(errnoText(code));
     };
-    if (const int code = writeAll(out.fd, bytes))
-        throw discard(code);
+    try {
+        produce([&](std::string_view bytes) {
+            if (const int code = writeAll(out.fd, bytes))
+                throw SinkFailure{code};
+        });
+    } catch (const SinkFailure& failure) {
+        throw discard(failure.code);
+    } catch (...) {
+        out.close();
+        ::unlink(temp.c_str());
+        throw;
+    }
     if (exists) {
         // Keep who may read the file: a private file stays private. Only root
         // may give a file away, so a refused chown leaves the saver as owner.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,12 @@ Lines readLines(const std::filesystem::path& path);
 // Every failure throws kestrava::Error with the reason of the step that failed.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 void writeLines(const std::filesystem::path& path, const Lines& lines);
+// The same save path for a file made piece by piece (an archive larger than
+// memory should hold): `produce` hands each piece to the sink it is given, in
+// order. Should `produce` throw, nothing replaces the target.
+using ByteSink = std::function<void(std::string_view)>;
+void writeFileAtomically(const std::filesystem::path& path,
+                         const std::function<void(const ByteSink&)>& produce);
 
 // Whether a file name is one the save path gives its temporary files; listings
 // of folders the program writes into skip them.

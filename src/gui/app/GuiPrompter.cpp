@@ -72,4 +72,17 @@ GuiPrompter::chooseSaveFile(std::string_view title, std::string_view filter,
     return toPath(dialog.selectedFiles().constFirst());
 }
 
+std::optional<std::filesystem::path>
+GuiPrompter::chooseOpenFile(std::string_view title, std::string_view filter,
+                            const std::filesystem::path& folder)
+{
+    QFileDialog dialog(m_parent, toQt(title), pathText(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(toQt(filter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return toPath(dialog.selectedFiles().constFirst());
+}
+
 } // namespace kestrava

@@ -21,6 +21,9 @@ public:
                                                         std::string_view filter,
                                                         const std::filesystem::path& folder,
                                                         std::string_view fileName) override;
+    std::optional<std::filesystem::path>
+    chooseOpenFile(std::string_view title, std::string_view filter,
+                   const std::filesystem::path& folder) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -201,6 +201,16 @@ constexpr Caption kRussian[] = {
     {"ButtonImportStop", u"Отмена"},
     {"EditSearchDescriptions", u"Поиск в значениях карт:"},
     {"ButtonSearchDescriptions", u"Найти"},
+    {"ButtonBackUp", u"Копия…"},
+    {"CheckBoxBackupDecks", u"С колодами"},
+    {"ButtonRestore", u"Восстановить…"},
+    {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"},
+    {"RestoreDialog", u"Восстановление"},
+    {"LabelRestoreCounts", u"Что сделает восстановление:"},
+    {"RadioRestoreAdd", u"Добавить недостающее"},
+    {"RadioRestoreReplace", u"Заменить копией"},
+    {"ButtonRestoreRun", u"Восстановить"},
+    {"ButtonRestoreCancel", u"Отмена"},
 };
 
 // Widths that the longer or shorter texts need.

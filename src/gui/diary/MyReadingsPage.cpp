@@ -5,6 +5,7 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/JournalBackupPanel.h"
 #include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsListModel.h"
 #include "gui/diary/StoreIndexModel.h"
@@ -160,6 +161,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addLayout(columns, 1);
     groupLayout->addLayout(buttons);
+    groupLayout->addWidget(new JournalBackupPanel(state, group));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
 

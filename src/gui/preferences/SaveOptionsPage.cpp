@@ -1,5 +1,6 @@
 #include "gui/preferences/SaveOptionsPage.h"
 
+#include "core/backup/JournalBackup.h"
 #include "core/diary/FileNameTemplate.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
@@ -53,9 +54,18 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     layout->addWidget(preview.label, 6, 0);
     layout->addWidget(m_preview, 7, 0);
     layout->addWidget(restore, 8, 0, Qt::AlignLeft);
+    // Kept in a file of its own: the settings files' lines are fixed.
+    auto* daily = makeCheck(QStringLiteral("CheckBoxDailyBackup"),
+                            QStringLiteral("Back up the journal once a day"), group);
+    daily->setAccessibleName(daily->text());
+    daily->setChecked(dailyBackupEnabled(state.folder()));
+    layout->addWidget(daily, 9, 0);
+    connect(daily, &QCheckBox::clicked, this, [this](bool on) {
+        guarded(m_state.prompter(), [&] { setDailyBackupEnabled(m_state.folder(), on); });
+    });
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(9, 1);
+    layout->setRowStretch(10, 1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(group);
 

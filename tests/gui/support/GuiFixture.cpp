@@ -47,6 +47,19 @@ ScriptedPrompter::chooseSaveFile(std::string_view, std::string_view filter,
     return file;
 }
 
+std::optional<std::filesystem::path>
+ScriptedPrompter::chooseOpenFile(std::string_view, std::string_view filter,
+                                 const std::filesystem::path& folder)
+{
+    dialogFilters.emplace_back(filter);
+    openFolders.push_back(folder);
+    if (files.empty())
+        return std::nullopt;
+    auto file = files.front();
+    files.pop_front();
+    return file;
+}
+
 ProgramFixture::ProgramFixture()
 {
     addDeck("Full", 78);

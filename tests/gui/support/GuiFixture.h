@@ -34,6 +34,11 @@ public:
                                                         std::string_view filter,
                                                         const std::filesystem::path& folder,
                                                         std::string_view fileName) override;
+    // Open dialogs answer from `files` too, and leave their folder here.
+    std::vector<std::filesystem::path> openFolders;
+    std::optional<std::filesystem::path>
+    chooseOpenFile(std::string_view title, std::string_view filter,
+                   const std::filesystem::path& folder) override;
 };
 
 inline constexpr DateTime kReadingMoment{2024, 3, 5, 14, 7, 0};

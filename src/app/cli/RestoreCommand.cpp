@@ -1,0 +1,75 @@
+#include "Command.h"
+#include "core/Error.h"
+#include "core/backup/JournalRestore.h"
+
+#include <iomanip>
+#include <ostream>
+
+namespace kestrava::cli {
+
+namespace {
+
+std::string takeArchive(Invocation& in, const char* command)
+{
+    if (in.args.empty())
+        throw Error(std::string(command) + " needs the FILE of the archive");
+    std::string file = in.args.front();
+    in.args.erase(in.args.begin());
+    expectNoMoreArguments(in.args);
+    return file;
+}
+
+void printPlan(std::ostream& out, const RestorePlan& plan)
+{
+    out << plan.archive.string() << ": "
+        << (plan.hasManifest ? plan.madeBy : "no manifest (made by another tool)") << "\n";
+    out << std::left << std::setw(14) << "folder" << std::right << std::setw(8) << "new"
+        << std::setw(11) << "identical" << std::setw(11) << "different"
+        << "\n";
+    for (const FolderCounts& c : plan.counts())
+        out << std::left << std::setw(14) << c.folder << std::right << std::setw(8) << c.added
+            << std::setw(11) << c.identical << std::setw(11) << c.different << "\n";
+}
+
+int runRestore(Invocation& in)
+{
+    if (takeFlag(in.args, "--help")) {
+        in.out << "usage: kestrava-cli [--home DIR] restore FILE [--replace] [--dry-run]\n\n"
+                  "Restores a backup. The archive is checked first (against its manifest,\n"
+                  "and against links, devices, paths out of the journal's folders and\n"
+                  "absurd sizes); the counts per folder of new, identical and different\n"
+                  "files are printed. Without --replace, new files are written and nothing\n"
+                  "is replaced: a reading or spread that differs is restored beside it as\n"
+                  "\"NAME (restored).srml\"; a settings file that differs is kept. Before\n"
+                  "anything is written the state as it is goes into a safety backup in\n"
+                  "backups/.\n\n"
+                  "--replace   every file of the archive replaces its counterpart\n"
+                  "--dry-run   prints the counts and writes nothing\n";
+        return 0;
+    }
+    const bool replace = takeFlag(in.args, "--replace");
+    const bool dryRun = takeFlag(in.args, "--dry-run");
+    const std::string file = takeArchive(in, "restore");
+    const RestorePlan plan = planRestore(in.home, file);
+    printPlan(in.out, plan);
+    if (dryRun)
+        return 0;
+    const SystemClock clock;
+    const RestoreReport report = restoreBackup(
+        in.home, plan, replace ? RestoreMode::Replace : RestoreMode::AddMissing, clock);
+    if (!report.safetyBackup.empty())
+        in.out << "safety backup: " << report.safetyBackup.string() << "\n";
+    in.out << "written: " << report.written << "\n";
+    for (const std::string& name : report.restoredBeside)
+        in.out << "restored beside: " << name << "\n";
+    for (const std::string& name : report.kept)
+        in.out << "kept as it is (differs from the backup): " << name << "\n";
+    return 0;
+}
+
+const CommandRegistration registration{
+    {"restore", "restore the journal from a backup", runRestore}};
+
+} // namespace
+
+} // namespace kestrava::cli

@@ -1,0 +1,269 @@
+#include "core/backup/JournalBackup.h"
+
+#include "core/Error.h"
+#include "core/TextFile.h"
+#include "core/app/SettingsFile.h"
+#include "core/backup/JournalArchive.h"
+#include "core/backup/Sha256.h"
+
+#include <algorithm>
+#include <archive.h>
+#include <archive_entry.h>
+#include <exception>
+#include <memory>
+#include <sys/stat.h>
+
+namespace kestrava {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDailyPrefix = "Kestrava backup ";
+constexpr std::size_t kDailyKept = 7;
+
+std::string twoDigits(int value)
+{
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+void addFolderFiles(const ProgramFolder& folder, const std::string& relative,
+                    std::vector<std::string>& names)
+{
+    for (const std::string& name : listFiles(folder.root() / relative))
+        if (!isTemporaryFileName(name))
+            names.push_back(relative + "/" + name);
+}
+
+void addDeckFiles(const ProgramFolder& folder, const std::string& relative, int depth,
+                  std::vector<std::string>& names)
+{
+    addFolderFiles(folder, relative, names);
+    if (depth == 0)
+        return;
+    for (const std::string& sub : listFolders(folder.root() / relative))
+        addDeckFiles(folder, relative + "/" + sub, depth - 1, names);
+}
+
+// What the libarchive writer hands on: the save path's sink, and the first
+// failure of it, kept to be thrown again outside the C library.
+struct WriteTarget
+{
+    const ByteSink* sink = nullptr;
+    std::exception_ptr failure;
+};
+
+la_ssize_t writePiece(archive*, void* context, const void* data, size_t size)
+{
+    auto* target = static_cast<WriteTarget*>(context);
+    try {
+        (*target->sink)(std::string_view(static_cast<const char*>(data), size));
+    } catch (...) {
+        target->failure = std::current_exception();
+        return -1;
+    }
+    return static_cast<la_ssize_t>(size);
+}
+
+struct WriterCloser
+{
+    void operator()(archive* a) const { archive_write_free(a); }
+};
+
+std::string madeAt(const DateTime& t)
+{
+    return std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + " " +
+           twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+}
+
+class ZipWriter
+{
+public:
+    ZipWriter(const ByteSink& sink) : m_archive(archive_write_new())
+    {
+        m_target.sink = &sink;
+        archive* a = m_archive.get();
+        archive_write_set_format_zip(a);
+        // Readings are small texts: the fastest deflate level packs them nearly
+        // as well as the default and takes a third of the time.
+        archive_write_set_options(a, "zip:compression=deflate,zip:compression-level=1");
+        // No padding of the last block: the file ends where the archive ends.
+        archive_write_set_bytes_in_last_block(a, 1);
+        if (archive_write_open2(a, &m_target, nullptr, writePiece, nullptr, nullptr) != ARCHIVE_OK)
+            fail();
+    }
+
+    void add(const std::string& name, const std::string& bytes, std::time_t modified)
+    {
+        std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                            archive_entry_free);
+        archive_entry_set_pathname(entry.get(), name.c_str());
+        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(bytes.size()));
+        archive_entry_set_filetype(entry.get(), AE_IFREG);
+        archive_entry_set_perm(entry.get(), 0644);
+        archive_entry_set_mtime(entry.get(), modified, 0);
+        archive* a = m_archive.get();
+        if (archive_write_header(a, entry.get()) != ARCHIVE_OK)
+            fail();
+        if (!bytes.empty() && archive_write_data(a, bytes.data(), bytes.size()) !=
+                                  static_cast<la_ssize_t>(bytes.size()))
+            fail();
+    }
+
+    void close()
+    {
+        if (archive_write_close(m_archive.get()) != ARCHIVE_OK)
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail()
+    {
+        if (m_target.failure)
+            std::rethrow_exception(m_target.failure);
+        const char* why = archive_error_string(m_archive.get());
+        throw Error(std::string("Cannot write the archive. ") + (why ? why : "") + ".");
+    }
+
+    std::unique_ptr<archive, WriterCloser> m_archive;
+    WriteTarget m_target;
+};
+
+fs::path dailyOptionFile(const ProgramFolder& folder)
+{
+    return folder.xfiles() / kDailyBackupFileName;
+}
+
+} // namespace
+
+std::vector<std::string> journalFiles(const ProgramFolder& folder, bool withDecks)
+{
+    std::vector<std::string> names;
+    addFolderFiles(folder, "database", names);
+    addFolderFiles(folder, "diary", names);
+    addFolderFiles(folder, "spreads", names);
+    for (const std::string& name :
+         {std::string("titles/custom.srml"), std::string("descriptions/Custom.srml"),
+          "xfiles/" + std::string(kSettingsFileName),
+          "xfiles/" + std::string(kSourceChecksFileName),
+          "xfiles/" + std::string(kDailyBackupFileName)}) {
+        std::error_code ec;
+        if (fs::is_regular_file(folder.root() / name, ec))
+            names.push_back(name);
+    }
+    if (withDecks)
+        addDeckFiles(folder, "cards", 3, names);
+    return names;
+}
+
+BackupSummary writeBackup(const ProgramFolder& folder, const fs::path& target, bool withDecks,
+                          const Clock& clock, const BackupProgress& progress)
+{
+    const std::vector<std::string> names = journalFiles(folder, withDecks);
+    Manifest manifest;
+    manifest.version = KESTRAVA_VERSION;
+    manifest.madeAt = madeAt(clock.now());
+    BackupSummary summary;
+    writeFileAtomically(target, [&](const ByteSink& sink) {
+        ZipWriter zip(sink);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const fs::path file = folder.root() / names[i];
+            const std::string bytes = readFile(file);
+            struct stat info = {};
+            const std::time_t modified = ::stat(file.c_str(), &info) == 0 ? info.st_mtime : 0;
+            zip.add(names[i], bytes, modified);
+            manifest.files.push_back({bytes.size(), sha256Hex(bytes), names[i]});
+            summary.bytes += bytes.size();
+            if (progress)
+                progress(i + 1, names.size());
+        }
+        const auto now = clock.now();
+        struct tm moment = {};
+        moment.tm_year = now.year - 1900;
+        moment.tm_mon = now.month - 1;
+        moment.tm_mday = now.day;
+        moment.tm_hour = now.hour;
+        moment.tm_min = now.minute;
+        moment.tm_sec = now.second;
+        moment.tm_isdst = -1;
+        zip.add(std::string(kManifestName), composeManifest(manifest), ::mktime(&moment));
+        zip.close();
+    });
+    summary.files = names.size();
+    try {
+        if (verifyBackup(target) != summary.files)
+            throw Error("It does not hold every file.");
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        throw Error("The backup \"" + target.string() +
+                    "\" did not verify when it was read back and was removed. " + error.what());
+    }
+    return summary;
+}
+
+std::size_t verifyBackup(const fs::path& archive)
+{
+    const ScannedArchive scanned = scanArchive(archive, {});
+    if (!scanned.hasManifest)
+        throw Error("The archive \"" + archive.string() + "\" holds no manifest.");
+    return scanned.files.size();
+}
+
+std::string proposedBackupName(const DateTime& day)
+{
+    return std::string(kDailyPrefix) + std::to_string(day.year) + "-" + twoDigits(day.month) + "-" +
+           twoDigits(day.day) + ".zip";
+}
+
+fs::path backupsFolder(const ProgramFolder& folder)
+{
+    return folder.root() / "backups";
+}
+
+bool dailyBackupEnabled(const ProgramFolder& folder)
+{
+    std::error_code ec;
+    if (!fs::exists(dailyOptionFile(folder), ec))
+        return false;
+    try {
+        const Lines lines = readLines(dailyOptionFile(folder));
+        return !lines.empty() && lines.front() == "true";
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void setDailyBackupEnabled(const ProgramFolder& folder, bool enabled)
+{
+    std::error_code ec;
+    fs::create_directories(folder.xfiles(), ec);
+    writeLines(dailyOptionFile(folder), {enabled ? "true" : "false"});
+}
+
+std::optional<fs::path> backUpDaily(const ProgramFolder& folder, const Clock& clock)
+{
+    if (!dailyBackupEnabled(folder))
+        return std::nullopt;
+    const fs::path backups = backupsFolder(folder);
+    const fs::path today = backups / proposedBackupName(clock.now());
+    std::error_code ec;
+    if (fs::exists(today, ec))
+        return std::nullopt;
+    fs::create_directories(backups, ec);
+    if (ec)
+        throw Error("Cannot make the folder \"" + backups.string() + "\". " + ec.message() + ".");
+    writeBackup(folder, today, false, clock);
+    // Daily names sort by their dates; the oldest go.
+    std::vector<std::string> daily;
+    for (const std::string& name : listFiles(backups))
+        if (name.size() == kDailyPrefix.size() + 14 && name.starts_with(kDailyPrefix) &&
+            name.ends_with(".zip"))
+            daily.push_back(name);
+    std::sort(daily.begin(), daily.end());
+    for (std::size_t i = 0; i + kDailyKept < daily.size(); ++i)
+        fs::remove(backups / daily[i], ec);
+    return today;
+}
+
+} // namespace kestrava

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+
+namespace kestrava {
+
+class AppState;
+class RestoreDialog;
+
+// "Back Up…" and "Restore…" of My Readings, with "Include decks", and the
+// daily backup once the main window is shown.
+class JournalBackupPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    JournalBackupPanel(AppState& state, QWidget* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void backUp();
+    void restore();
+    void backUpDailyIfDue();
+
+    AppState& m_state;
+    QPushButton* m_backUp;
+    QPushButton* m_restore;
+    QCheckBox* m_withDecks;
+    RestoreDialog* m_dialog;
+    QString m_backingUp;
+    QString m_restoring;
+};
+
+} // namespace kestrava

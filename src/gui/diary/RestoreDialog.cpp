@@ -1,0 +1,103 @@
+#include "gui/diary/RestoreDialog.h"
+
+#include "gui/common/Texts.h"
+#include "gui/common/Widgets.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace kestrava {
+
+RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog(parent)
+{
+    const bool russian = language == QLatin1String("RU");
+    // The table's headings and the note change with the plan, so they are
+    // chosen here rather than by the caption table.
+    m_headers = russian ? QStringList{QStringLiteral("Папка"), QStringLiteral("Новые"),
+                                      QStringLiteral("Те же"), QStringLiteral("Другие")}
+                        : QStringList{QStringLiteral("Folder"), QStringLiteral("New"),
+                                      QStringLiteral("Identical"), QStringLiteral("Different")};
+    m_noManifest = russian ? QStringLiteral("Архив без описи резервной копии: только "
+                                            "добавление недостающего.")
+                           : QStringLiteral("The archive holds no manifest of a backup: it "
+                                            "can only add what is missing.");
+    setObjectName(QStringLiteral("RestoreDialog"));
+    setWindowTitle(QStringLiteral("Restore"));
+    setModal(true);
+    resize(520, 380);
+
+    m_archive = makeLabel(QStringLiteral("LabelRestoreArchive"), QString(), this);
+    m_archive->setWordWrap(true);
+    m_archive->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* countsLabel = makeLabel(QStringLiteral("LabelRestoreCounts"),
+                                  QStringLiteral("What the restore would do:"), this);
+    m_counts = named(new QTableWidget(0, 4, this), QStringLiteral("TableRestoreCounts"));
+    m_counts->setHorizontalHeaderLabels(m_headers);
+    m_counts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_counts->setSelectionMode(QAbstractItemView::NoSelection);
+    m_counts->verticalHeader()->hide();
+    m_counts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    countsLabel->setBuddy(m_counts);
+    m_counts->setAccessibleName(countsLabel->text());
+    m_add =
+        makeRadio(QStringLiteral("RadioRestoreAdd"), QStringLiteral("Add what is missing"), this);
+    m_replace = makeRadio(QStringLiteral("RadioRestoreReplace"),
+                          QStringLiteral("Replace with the backup"), this);
+    m_note = makeLabel(QStringLiteral("LabelRestoreNote"), QString(), this);
+    m_note->setWordWrap(true);
+    auto* restore = makeButton(QStringLiteral("ButtonRestoreRun"), QStringLiteral("Restore"), this);
+    auto* cancel =
+        makeButton(QStringLiteral("ButtonRestoreCancel"), QStringLiteral("Cancel"), this);
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{m_add, m_replace, restore, cancel})
+        button->setAccessibleName(button->text());
+    cancel->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(restore);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_archive);
+    layout->addWidget(countsLabel);
+    layout->addWidget(m_counts, 1);
+    layout->addWidget(m_add);
+    layout->addWidget(m_replace);
+    layout->addWidget(m_note);
+    layout->addLayout(buttons);
+
+    connect(restore, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void RestoreDialog::showPlan(const RestorePlan& plan)
+{
+    m_archive->setText(pathText(plan.archive) +
+                       (plan.hasManifest ? QStringLiteral("\n") + toQt(plan.madeBy) : QString()));
+    const std::vector<FolderCounts> counts = plan.counts();
+    m_counts->setRowCount(static_cast<int>(counts.size()));
+    for (int row = 0; row < static_cast<int>(counts.size()); ++row) {
+        const FolderCounts& c = counts[static_cast<std::size_t>(row)];
+        const QStringList cells = {toQt(c.folder), QString::number(c.added),
+                                   QString::number(c.identical), QString::number(c.different)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_counts->setItem(row, column, item);
+        }
+    }
+    m_add->setChecked(true);
+    m_replace->setEnabled(plan.hasManifest);
+    m_note->setText(plan.hasManifest ? QString() : m_noManifest);
+    m_note->setVisible(!plan.hasManifest);
+}
+
+RestoreMode RestoreDialog::mode() const
+{
+    return m_replace->isChecked() ? RestoreMode::Replace : RestoreMode::AddMissing;
+}
+
+} // namespace kestrava

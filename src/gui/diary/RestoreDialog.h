@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/backup/JournalRestore.h"
+
+#include <QDialog>
+
+class QLabel;
+class QRadioButton;
+class QTableWidget;
+
+namespace kestrava {
+
+// "Restore": what a restore of the chosen archive would do, per folder the
+// files that are new, identical and different, and the way to restore.
+class RestoreDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Made once with the page, so the second language reaches its captions.
+    RestoreDialog(const QString& language, QWidget* parent);
+
+    // Shows the plan; "Add what is missing" is chosen afresh each time.
+    void showPlan(const RestorePlan& plan);
+    RestoreMode mode() const;
+
+private:
+    QLabel* m_archive;
+    QTableWidget* m_counts;
+    QRadioButton* m_add;
+    QRadioButton* m_replace;
+    QLabel* m_note;
+    QStringList m_headers;
+    QString m_noManifest;
+};
+
+} // namespace kestrava

@@ -1,0 +1,313 @@
+#include "core/TextFile.h"
+#include "core/backup/JournalBackup.h"
+#include "gui/app/GuiPrompter.h"
+#include "gui/common/Texts.h"
+#include "gui/diary/RestoreDialog.h"
+#include "support/GuiFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+
+using namespace kestrava;
+using namespace kestrava::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList listed(QWidget* window)
+{
+    auto* list = widget<QListWidget>(window, "FileListBox1");
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+// Runs `act` on the modal window with that name (any, for an empty name) once it shows (the caller
+// then opens it, and its event loop runs the check).
+void whenShown(const QString& name, std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || (!name.isEmpty() && modal->objectName() != name) || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+// One row of the counts as the dialog shows it.
+QStringList row(QTableWidget* table, const QString& folder)
+{
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 0)->text() != folder)
+            continue;
+        QStringList cells;
+        for (int c = 1; c < table->columnCount(); ++c)
+            cells << table->item(r, c)->text();
+        return cells;
+    }
+    return {};
+}
+
+class Journal
+{
+public:
+    Journal()
+    {
+        fixture.home().writeLines("database/Anna.srml", {"[SRML]", "Anna"});
+        fixture.home().writeLines("database/Bob.srml", {"[SRML]", "Bob"});
+        fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla"});
+    }
+
+    fs::path backUpNow()
+    {
+        const fs::path archive = elsewhere.root() / "journal.zip";
+        writeBackup(fixture.folder(), archive, false, fixture.clock);
+        return archive;
+    }
+
+    ProgramFixture fixture;
+    TempProgramFolder elsewhere;
+};
+
+std::unique_ptr<MainWindow> onMyReadings(ProgramFixture& fixture)
+{
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    return window;
+}
+
+} // namespace
+
+class BackupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backUpProposesTheDaysNameAndSaysSuccessOnceVerified();
+    void backUpCancelledOrNotReplacedWritesNothing();
+    void restoreShowsTheCountsAndCancelWritesNothing();
+    void restoreAddsWhatIsMissingAndRefreshesTheList();
+    void replaceIsChosenInTheDialog();
+    void aRefusedArchiveIsReportedAndNothingWritten();
+    void theOpenDialogIsARealFileDialog();
+    void dailyBackupIsAnOptionOfItsOwn();
+    void secondLanguageCaptions();
+};
+
+void BackupTest::backUpProposesTheDaysNameAndSaysSuccessOnceVerified()
+{
+    Journal journal;
+    auto window = onMyReadings(journal.fixture);
+    const fs::path target = journal.elsewhere.root() / "mine.zip";
+    journal.fixture.prompter.files.push_back(target);
+    click(window.get(), "ButtonBackUp");
+    QCOMPARE(journal.fixture.prompter.dialogFolders.back(),
+             backupsFolder(journal.fixture.folder()));
+    QCOMPARE(journal.fixture.prompter.dialogNames.back(),
+             std::string("Kestrava backup 2024-03-05.zip"));
+    QCOMPARE(journal.fixture.prompter.dialogFilters.back(), std::string("ZIP archives (*.zip)"));
+    QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
+    QVERIFY(journal.fixture.prompter.messages.back().starts_with("Success!"));
+    // The three readings and the fixture's spreads, proven against the manifest.
+    QCOMPARE(verifyBackup(target), journalFiles(journal.fixture.folder(), false).size());
+
+    // Decks only when asked.
+    click(window.get(), "CheckBoxBackupDecks");
+    journal.fixture.prompter.files.push_back(journal.elsewhere.root() / "decks.zip");
+    click(window.get(), "ButtonBackUp");
+    QVERIFY(verifyBackup(journal.elsewhere.root() / "decks.zip") >
+            journalFiles(journal.fixture.folder(), false).size() + 100);
+}
+
+void BackupTest::backUpCancelledOrNotReplacedWritesNothing()
+{
+    Journal journal;
+    auto window = onMyReadings(journal.fixture);
+    click(window.get(), "ButtonBackUp"); // the save dialog cancelled
+    const fs::path target = journal.elsewhere.writeRaw("old.zip", "an older file");
+    journal.fixture.prompter.files.push_back(target);
+    journal.fixture.prompter.answers.push_back(Answer::No);
+    click(window.get(), "ButtonBackUp");
+    QCOMPARE(journal.fixture.prompter.questions.size(), std::size_t{1});
+    QCOMPARE(journal.elsewhere.readRaw("old.zip"), std::string("an older file"));
+    QVERIFY(journal.fixture.prompter.messages.empty());
+}
+
+void BackupTest::restoreShowsTheCountsAndCancelWritesNothing()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    fs::remove(journal.fixture.folder().database() / "Bob.srml");
+    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    const auto before = journal.fixture.home().readRaw("diary/Carla.srml");
+    auto window = onMyReadings(journal.fixture);
+    journal.fixture.prompter.files.push_back(archive);
+
+    QStringList database, diary;
+    bool replaceOffered = false;
+    whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
+        auto* table = widget<QTableWidget>(dialog, "TableRestoreCounts");
+        database = row(table, QStringLiteral("database"));
+        diary = row(table, QStringLiteral("diary"));
+        replaceOffered = widget<QRadioButton>(dialog, "RadioRestoreReplace")->isEnabled();
+        QVERIFY(widget<QRadioButton>(dialog, "RadioRestoreAdd")->isChecked());
+        click(dialog, "ButtonRestoreCancel");
+    });
+    click(window.get(), "ButtonRestore");
+    QCOMPARE(database,
+             (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}));
+    QCOMPARE(diary, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")}));
+    QVERIFY(replaceOffered);
+    QCOMPARE(journal.fixture.prompter.openFolders.back(), journal.fixture.folder().root());
+    QVERIFY(!fs::exists(journal.fixture.folder().database() / "Bob.srml"));
+    QCOMPARE(journal.fixture.home().readRaw("diary/Carla.srml"), before);
+    QVERIFY(!fs::exists(backupsFolder(journal.fixture.folder())));
+    QVERIFY(journal.fixture.prompter.messages.empty());
+}
+
+void BackupTest::restoreAddsWhatIsMissingAndRefreshesTheList()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    fs::remove(journal.fixture.folder().database() / "Bob.srml");
+    auto window = onMyReadings(journal.fixture);
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Anna")});
+    journal.fixture.prompter.files.push_back(archive);
+    whenShown(QStringLiteral("RestoreDialog"),
+              [](QWidget* dialog) { click(dialog, "ButtonRestoreRun"); });
+    click(window.get(), "ButtonRestore");
+    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
+    QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
+    const std::string& message = journal.fixture.prompter.messages.back();
+    QVERIFY2(message.starts_with("Success!") &&
+                 message.find("1 file(s) restored") != std::string::npos,
+             message.c_str());
+    QCOMPARE(listFiles(backupsFolder(journal.fixture.folder())).size(), std::size_t{1});
+}
+
+void BackupTest::replaceIsChosenInTheDialog()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    const std::string original = journal.fixture.home().readRaw("diary/Carla.srml");
+    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    auto window = onMyReadings(journal.fixture);
+    journal.fixture.prompter.files.push_back(archive);
+    whenShown(QStringLiteral("RestoreDialog"), [](QWidget* dialog) {
+        click(dialog, "RadioRestoreReplace");
+        click(dialog, "ButtonRestoreRun");
+    });
+    click(window.get(), "ButtonRestore");
+    QCOMPARE(journal.fixture.home().readRaw("diary/Carla.srml"), original);
+    QVERIFY(!fs::exists(journal.fixture.folder().diary() / "Carla (restored).srml"));
+}
+
+void BackupTest::aRefusedArchiveIsReportedAndNothingWritten()
+{
+    Journal journal;
+    auto window = onMyReadings(journal.fixture);
+    journal.fixture.prompter.files.push_back(journal.elsewhere.writeRaw("x.zip", "not a zip"));
+    bool dialogShown = false;
+    whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
+        dialogShown = true;
+        click(dialog, "ButtonRestoreCancel");
+    });
+    click(window.get(), "ButtonRestore");
+    QVERIFY(!dialogShown);
+    QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
+    QVERIFY2(journal.fixture.prompter.messages.back().find("x.zip") != std::string::npos,
+             journal.fixture.prompter.messages.back().c_str());
+    QVERIFY(!fs::exists(backupsFolder(journal.fixture.folder())));
+}
+
+void BackupTest::theOpenDialogIsARealFileDialog()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    GuiPrompter prompter;
+    QString shownFolder;
+    whenShown(QString(), [&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        shownFolder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, QStringLiteral("journal.zip"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen =
+        prompter.chooseOpenFile("Restore", "ZIP archives (*.zip)", journal.elsewhere.root());
+    QCOMPARE(shownFolder, pathText(journal.elsewhere.root()));
+    QVERIFY(chosen);
+    QCOMPARE(*chosen, archive);
+}
+
+void BackupTest::dailyBackupIsAnOptionOfItsOwn()
+{
+    Journal journal;
+    {
+        auto window = journal.fixture.start();
+        auto* daily = widget<QCheckBox>(window.get(), "CheckBoxDailyBackup");
+        QVERIFY(!daily->isChecked());
+        showPageOf(daily);
+        click(window.get(), "CheckBoxDailyBackup");
+        QCOMPARE(journal.fixture.home().readRaw("xfiles/daily-backup.txt"),
+                 std::string("true\r\n"));
+        QVERIFY(!fs::exists(backupsFolder(journal.fixture.folder())));
+        window->close();
+    }
+    // The settings files keep their fixed lines; the option is not among them.
+    QCOMPARE(readLines(journal.fixture.folder().xfiles() / "ka-9.1.21.dll").size(),
+             std::size_t{52});
+    auto window = journal.fixture.start();
+    QTRY_VERIFY(
+        fs::exists(backupsFolder(journal.fixture.folder()) / "Kestrava backup 2024-03-05.zip"));
+    QVERIFY(widget<QCheckBox>(window.get(), "CheckBoxDailyBackup")->isChecked());
+    QVERIFY(journal.fixture.prompter.messages.empty());
+}
+
+void BackupTest::secondLanguageCaptions()
+{
+    Journal journal;
+    journal.fixture.language = QStringLiteral("RU");
+    auto window = onMyReadings(journal.fixture);
+    const struct
+    {
+        const char* name;
+        const char16_t* text;
+    } captions[] = {{"ButtonBackUp", u"Копия…"},
+                    {"ButtonRestore", u"Восстановить…"},
+                    {"CheckBoxBackupDecks", u"С колодами"},
+                    {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"},
+                    {"RadioRestoreAdd", u"Добавить недостающее"},
+                    {"RadioRestoreReplace", u"Заменить копией"},
+                    {"ButtonRestoreRun", u"Восстановить"},
+                    {"ButtonRestoreCancel", u"Отмена"}};
+    for (const auto& caption : captions) {
+        auto* button = widget<QAbstractButton>(window.get(), caption.name);
+        QCOMPARE(button->text(), QString::fromUtf16(caption.text));
+        QCOMPARE(button->accessibleName(), QString::fromUtf16(caption.text));
+    }
+    auto* dialog = widget<RestoreDialog>(window.get(), "RestoreDialog");
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Восстановление"));
+    auto* table = widget<QTableWidget>(dialog, "TableRestoreCounts");
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Те же"));
+}
+
+QTEST_MAIN(BackupTest)
+#include "backupTest.moc"
