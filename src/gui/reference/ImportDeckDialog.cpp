@@ -172,6 +172,8 @@ void ImportDeckDialog::start()
     m_justiceEight->setChecked(false);
     showPlan();
     open();
+    // Typing goes to the folder field at every opening, not where the last one ended.
+    m_folderEdit->setFocus(Qt::OtherFocusReason);
 }
 
 ImportOptions ImportDeckDialog::options() const

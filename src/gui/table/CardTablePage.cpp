@@ -215,8 +215,13 @@ void CardTablePage::reloadHtmlViews()
 void CardTablePage::Edit2Change()
 {
     const QString cleaned = toQt(removeRestrictedSymbols(toBytes(m_name->text())));
-    if (cleaned != m_name->text())
+    if (cleaned != m_name->text()) {
+        // The cursor stays where the user typed, less the symbols taken out before it.
+        const QString before = m_name->text().left(m_name->cursorPosition());
+        const int cursor = static_cast<int>(toQt(removeRestrictedSymbols(toBytes(before))).size());
         m_name->setText(cleaned);
+        m_name->setCursorPosition(cursor);
+    }
     // The saved name is trimmed, so blanks alone cannot name a file.
     m_saveSrml->setEnabled(!trimmed(toBytes(m_name->text())).empty());
 }
