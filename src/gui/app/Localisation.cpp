@@ -197,6 +197,28 @@ constexpr Caption kRussian[] = {
     {"ButtonSearchDescriptions", u"Найти"},
 };
 
+// The second language's names of controls that show no caption of their own.
+constexpr Caption kRussianNames[] = {
+    {"ListBox3", u"Выберите расклад"},
+    {"CppWebBrowser2", u"Описание"},
+    {"ScrollBoxLayout", u"Схема"},
+    {"ScrollBoxCardTable", u"Расклад"},
+    {"CppWebBrowser1", u"Отчёт"},
+    {"CppWebBrowserPreview", u"Просмотр HTML"},
+    {"RichEditPreview", u"Просмотр RTF"},
+    {"ListBoxComponents", u"Компоненты"},
+    {"FileListBox1", u"Сохранённые расклады"},
+    {"FileListBox2", u"Колоды"},
+    {"CLBCDE", u"Тип чтения значений карт"},
+    {"CBCodePage", u"Установки кодовой страницы"},
+    {"ListBox4", u"Карты"},
+    {"ListBox9", u"Карты"},
+    {"ListBox10", u"Карты"},
+    {"CheckListBox2", u"Колоды"},
+    {"CheckListBox3", u"Источники значений карт"},
+    {"ListBoxFoundCards", u"Найденные карты"},
+};
+
 // Widths that the longer or shorter texts need.
 struct Width
 {
@@ -261,6 +283,11 @@ void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words)
         const QString text = QString::fromUtf16(caption.text);
         for (QWidget* widget : mainWindow->findChildren<QWidget*>(name))
             setCaption(widget, text);
+    }
+    for (const Caption& name : kRussianNames) {
+        const QString control = QString::fromLatin1(name.control);
+        for (QWidget* widget : mainWindow->findChildren<QWidget*>(control))
+            widget->setAccessibleName(QString::fromUtf16(name.text));
     }
     for (const Width& width : kRussianWidths) {
         const QString name = QString::fromLatin1(width.control);

@@ -49,6 +49,7 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     auto* codePage =
         makeGroup(QStringLiteral("GroupBox17"), QStringLiteral("Codepage Settings"), this);
     auto* codePages = named(new QComboBox(codePage), QStringLiteral("CBCodePage"));
+    codePages->setAccessibleName(codePage->title());
     for (const auto name : Preferences::kCodePages)
         codePages->addItem(toQt(name));
     binder->bind(codePages, &Preferences::codePage);

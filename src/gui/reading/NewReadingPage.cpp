@@ -85,6 +85,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
 
     auto* select = makeGroup(QStringLiteral("GroupBox4"), QStringLiteral("Select a Spread"), this);
     m_spreads = named(new QListWidget(select), QStringLiteral("ListBox3"));
+    m_spreads->setAccessibleName(select->title());
     auto* more =
         makeButton(QStringLiteral("ButtonDAS"), QStringLiteral("Download More Spreads"), select);
     auto* selectLayout = new QVBoxLayout(select);
@@ -95,6 +96,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     m_description = named(new HtmlView(m_views), QStringLiteral("CppWebBrowser2"));
     m_views->addTab(named(m_description, QStringLiteral("CppWebBrowser2")),
                     QStringLiteral("Description"));
+    m_description->setAccessibleName(QStringLiteral("Description"));
     auto* scroll = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxLayout"));
     m_layoutBox = scroll;
     m_layout = makeLabel(QStringLiteral("Image8"), QString(), scroll);
@@ -103,6 +105,8 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     m_layout->setPixmap(QPixmap::fromImage(white));
     m_layout->setFixedSize(kLayoutWidth, kLayoutHeight);
     scroll->setWidget(m_layout);
+    scroll->setAccessibleName(QStringLiteral("Layout"));
+    m_layout->setAccessibleName(QStringLiteral("Layout"));
     scroll->setBackgroundRole(QPalette::Base);
     m_views->addTab(scroll, QStringLiteral("Layout"));
 
@@ -196,6 +200,10 @@ void NewReadingPage::ActionLSD()
         }
     }
     m_layout->setPixmap(QPixmap::fromImage(picture));
+    // The picture says what it shows: the spread and how many cards it lays.
+    m_layout->setAccessibleName(QStringLiteral("Layout of %1: %2 cards")
+                                    .arg(toQt(*spread))
+                                    .arg(plan.cards.size()));
     m_layoutBox->horizontalScrollBar()->setValue(0);
     m_layoutBox->verticalScrollBar()->setValue(0);
     if (plan.error)

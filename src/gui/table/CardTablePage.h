@@ -63,6 +63,7 @@ signals:
 
 private:
     void showRendering();
+    QString tableDescription() const;
     void reloadHtmlViews();
     void showReport();
     std::filesystem::path startFile() const;

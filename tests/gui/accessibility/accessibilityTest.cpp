@@ -6,7 +6,9 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +54,11 @@ bool partOfAnother(const QWidget* control)
     const QWidget* parent = control->parentWidget();
     if (!parent)
         return false;
-    if (parent->focusProxy() == control || qobject_cast<const QScrollBar*>(control))
+    if (parent->focusProxy() == control || control->focusProxy() ||
+        qobject_cast<const QScrollBar*>(control))
+        return true;
+    if (qobject_cast<const QHeaderView*>(control) &&
+        qobject_cast<const QAbstractItemView*>(parent))
         return true;
     if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
         return true;
@@ -98,7 +104,10 @@ QStringList namelessControls(QWidget* root)
             continue;
         }
         const QString name = spoken->text(QAccessible::Name).trimmed();
-        const QString value = spoken->text(QAccessible::Value).trimmed();
+        // A list's value is its current entry, which Qt does not tell apart.
+        const auto* list = qobject_cast<QAbstractItemView*>(control);
+        const QString value = list ? list->currentIndex().data().toString().trimmed()
+                                   : spoken->text(QAccessible::Value).trimmed();
         if (name.isEmpty())
             found << path(control) + QStringLiteral(": no name");
         else if (name == value && !qobject_cast<QAbstractButton*>(control))
