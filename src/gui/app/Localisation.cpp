@@ -225,7 +225,7 @@ struct Width
     const char* control;
     int width;
 };
-constexpr Width kRussianWidths[] = {{"Button1", 180}, {"ButtonFSV", 83}, {"ButtonNSV", 115}};
+constexpr Width kRussianWidths[] = {{"Button1", 196}, {"ButtonFSV", 92}, {"ButtonNSV", 115}};
 
 void setCaption(QWidget* widget, const QString& text)
 {

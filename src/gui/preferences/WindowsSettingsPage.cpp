@@ -4,6 +4,7 @@
 #include "gui/common/Binder.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/common/WrapCheckBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +17,9 @@ namespace {
 QCheckBox* boundCheck(Binder* binder, const char* name, const char* caption,
                       bool Preferences::*member, QWidget* parent)
 {
-    auto* box = makeCheck(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
+    // Long captions wrap in the half page they are given.
+    auto* box = named(new WrapCheckBox(QString::fromLatin1(caption), parent),
+                      QString::fromLatin1(name));
     binder->bind(box, member);
     return box;
 }

@@ -152,6 +152,12 @@ QStringList cutCaptions(QWidget* root)
             needed = label->sizeHint().width();
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
             text = check->text();
+            if (check->hasHeightForWidth()) {
+                if (check->heightForWidth(check->width()) > check->height())
+                    found << path(control) + QStringLiteral(": \"%1\" wraps below its room")
+                                                 .arg(text);
+                continue;
+            }
             needed = check->sizeHint().width();
         } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             text = radio->text();
