@@ -93,6 +93,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent) : QWidget(paren
     const QString questionCaption = QStringLiteral("Question to the Cards or Notes/Comments:");
     auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, group);
     m_question = named(new QPlainTextEdit(group), QStringLiteral("Memo1"));
+    m_question->setTabChangesFocus(true);
     m_question->setReadOnly(true);
     questionLabel->setBuddy(m_question);
     details->addWidget(questionLabel, 6, 0);

@@ -54,6 +54,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
         QStringLiteral("Put a Question Before the Cards (or add the notes/comments here):"), info);
     questionLabel->setWordWrap(true);
     m_question = named(new QPlainTextEdit(info), QStringLiteral("Memo3"));
+    m_question->setTabChangesFocus(true);
     questionLabel->setBuddy(m_question);
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addWidget(name.label);
@@ -132,6 +133,11 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     connect(m_spreads, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !m_pressing)
             ListBox3Click();
+    });
+    // Enter on the chosen spread shuffles and deals, as the keyboard's way to the button.
+    connect(m_spreads, &QListWidget::itemActivated, this, [this] {
+        if (m_deal->isEnabled())
+            Button2Click();
     });
     connect(&state.lists(), &FolderLists::changed, this, &NewReadingPage::fillSpreads);
     connect(m_deal, &QPushButton::clicked, this, &NewReadingPage::Button2Click);

@@ -103,6 +103,7 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
     auto* descriptionLabel =
         makeLabel(QStringLiteral("LabelImportDescription"), QStringLiteral("Description:"), this);
     m_description = named(new QPlainTextEdit(this), QStringLiteral("MemoImportDescription"));
+    m_description->setTabChangesFocus(true);
     m_description->setAccessibleName(QStringLiteral("Description"));
     descriptionLabel->setBuddy(m_description);
     m_import = makeButton(QStringLiteral("ButtonImport"), QStringLiteral("Import"), this);

@@ -89,6 +89,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_preview = named(new HtmlView(m_views), QStringLiteral("CppWebBrowserPreview"));
     m_richText = named(new QTextEdit(m_views), QStringLiteral("RichEditPreview"));
     m_richText->setReadOnly(true);
+    m_richText->setTabChangesFocus(true);
     m_report->setAccessibleName(QStringLiteral("The Report (SRML Preview)"));
     m_preview->setAccessibleName(QStringLiteral("Export HTML Preview"));
     m_richText->setAccessibleName(QStringLiteral("Export RTF Preview"));
@@ -133,6 +134,11 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     });
     connect(&state.session(), &ReadingSession::readingChanged, this, &CardTablePage::showChange);
     connect(m_name, &QLineEdit::textChanged, this, &CardTablePage::Edit2Change);
+    // Enter in the name box saves, as "Save SRML" would.
+    connect(m_name, &QLineEdit::returnPressed, this, [this] {
+        if (m_saveSrml->isEnabled())
+            Button4Click();
+    });
     connect(m_saveSrml, &QPushButton::clicked, this, &CardTablePage::Button4Click);
     connect(saveRtfButton, &QPushButton::clicked, this, &CardTablePage::saveRtf);
     connect(saveHtmlButton, &QPushButton::clicked, this, &CardTablePage::saveHtml);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <functional>
 
 using namespace kestrava;
@@ -179,6 +181,21 @@ QStringList cutCaptions(QWidget* root)
     return found;
 }
 
+// Multi-line fields where a tab character means nothing and Tab must move on.
+QStringList fieldsKeepingTab(QWidget* root)
+{
+    QStringList found;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        if (!control->isVisible() || insidePageWalkedElsewhere(control))
+            continue;
+        const auto* plain = qobject_cast<QPlainTextEdit*>(control);
+        const auto* rich = qobject_cast<QTextEdit*>(control);
+        if ((plain && !plain->tabChangesFocus()) || (rich && !rich->tabChangesFocus()))
+            found << path(control) + QStringLiteral(": Tab types a tab character");
+    }
+    return found;
+}
+
 bool insideTabControl(QWidget* control, QWidget* scope)
 {
     for (QWidget* w = control->parentWidget(); w && w != scope; w = w->parentWidget())
@@ -271,6 +288,7 @@ private slots:
     void everyControlHasAName();
     void everyCaptionShowsWhole_data() { languages_data(); }
     void everyCaptionShowsWhole();
+    void tabMovesOnFromEveryField();
 };
 
 void AccessibilityTest::languages_data()
@@ -315,6 +333,20 @@ void AccessibilityTest::everyCaptionShowsWhole()
     auto* import = window->findChild<ImportDeckDialog*>();
     QVERIFY(import && import->isVisible());
     faults << cutCaptions(import);
+    import->reject();
+    report(faults);
+}
+
+void AccessibilityTest::tabMovesOnFromEveryField()
+{
+    ProgramFixture fixture;
+    const auto window = filledWindow(fixture);
+    QStringList faults = everyPage(*window, fieldsKeepingTab);
+    window->pages()->setCurrentIndex(MainWindow::MyDecks);
+    click(window.get(), "ButtonImportDeck");
+    auto* import = window->findChild<ImportDeckDialog*>();
+    QVERIFY(import && import->isVisible());
+    faults << fieldsKeepingTab(import);
     import->reject();
     report(faults);
 }
