@@ -164,6 +164,8 @@ void KeyboardTest::theImportDialogTakesTheKeysAtEveryOpening()
     auto* dialog = window->findChild<ImportDeckDialog*>();
     auto* folder = widget<QLineEdit>(dialog, "EditImportFolder");
     for (int opening = 0; opening < 2; ++opening) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         open->setFocus();
         press(Qt::Key_Space);
         QVERIFY(dialog->isVisible());
