@@ -18,8 +18,8 @@ QCheckBox* boundCheck(Binder* binder, const char* name, const char* caption,
                       bool Preferences::*member, QWidget* parent)
 {
     // Long captions wrap in the half page they are given.
-    auto* box = named(new WrapCheckBox(QString::fromLatin1(caption), parent),
-                      QString::fromLatin1(name));
+    auto* box =
+        named(new WrapCheckBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     binder->bind(box, member);
     return box;
 }
@@ -48,6 +48,8 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     auto* reset =
         makeButton(QStringLiteral("Button1"), QStringLiteral("Reset to Default"), windows);
     windowsLayout->addWidget(reset, 0, Qt::AlignLeft);
+    // Room to spare goes below the captions, not between them.
+    windowsLayout->addStretch();
 
     auto* codePage =
         makeGroup(QStringLiteral("GroupBox17"), QStringLiteral("Codepage Settings"), this);
@@ -82,6 +84,7 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     choiceLayout->addWidget(boundCheck(binder, "CheckBox16",
                                        "Always use custom Back Image for the cards",
                                        &Preferences::customBackAlways, choice));
+    choiceLayout->addStretch();
 
     auto* grid = makeGroup(QStringLiteral("GroupBoxSpreadGrid"),
                            QStringLiteral("Card Spreads Editor"), this);

@@ -221,7 +221,8 @@ QString CardTablePage::tableDescription() const
     const Lines& mirrors = session.rendered().mirrors;
     const std::vector<std::string> titles = m_state.titleList();
     QStringList parts;
-    parts << QStringLiteral("Card Table: %1").arg(spread.empty() ? QString() : toQt(spread.front()));
+    parts
+        << QStringLiteral("Card Table: %1").arg(spread.empty() ? QString() : toQt(spread.front()));
     for (std::size_t k = 0; k < fortune.size(); ++k) {
         const auto card = static_cast<std::size_t>(std::atoi(fortune[k].c_str()));
         QString part = QStringLiteral("%1").arg(k + 1);

@@ -3,13 +3,13 @@
 #include "support/GuiFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
-#include <QAbstractItemView>
 #include <QCheckBox>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,8 +59,7 @@ bool partOfAnother(const QWidget* control)
     if (parent->focusProxy() == control || control->focusProxy() ||
         qobject_cast<const QScrollBar*>(control))
         return true;
-    if (qobject_cast<const QHeaderView*>(control) &&
-        qobject_cast<const QAbstractItemView*>(parent))
+    if (qobject_cast<const QHeaderView*>(control) && qobject_cast<const QAbstractItemView*>(parent))
         return true;
     if (qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent))
         return true;
@@ -83,8 +82,8 @@ bool showsAPicture(const QWidget* control)
 bool interactive(const QWidget* control)
 {
     return control->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(control) ||
-           qobject_cast<const QAbstractScrollArea*>(control) || control->inherits("QWebEngineView") ||
-           showsAPicture(control);
+           qobject_cast<const QAbstractScrollArea*>(control) ||
+           control->inherits("QWebEngineView") || showsAPicture(control);
 }
 
 // What a screen reader says about every showing control that has no name of
@@ -139,16 +138,14 @@ QStringList cutCaptions(QWidget* root)
         int given = control->width();
         if (auto* label = qobject_cast<QLabel*>(control)) {
             text = label->text();
-            if (text.isEmpty() || label->textFormat() == Qt::RichText ||
-                Qt::mightBeRichText(text))
+            if (text.isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
                 continue;
             if (label->wordWrap()) {
                 if (label->heightForWidth(label->width()) > label->height())
-                    found << path(control) +
-                                 QStringLiteral(": \"%1\" needs %2 of height, has %3")
-                                     .arg(text)
-                                     .arg(label->heightForWidth(label->width()))
-                                     .arg(label->height());
+                    found << path(control) + QStringLiteral(": \"%1\" needs %2 of height, has %3")
+                                                 .arg(text)
+                                                 .arg(label->heightForWidth(label->width()))
+                                                 .arg(label->height());
                 continue;
             }
             needed = label->sizeHint().width();
@@ -156,8 +153,8 @@ QStringList cutCaptions(QWidget* root)
             text = check->text();
             if (check->hasHeightForWidth()) {
                 if (check->heightForWidth(check->width()) > check->height())
-                    found << path(control) + QStringLiteral(": \"%1\" wraps below its room")
-                                                 .arg(text);
+                    found << path(control) +
+                                 QStringLiteral(": \"%1\" wraps below its room").arg(text);
                 continue;
             }
             needed = check->sizeHint().width();
@@ -175,8 +172,9 @@ QStringList cutCaptions(QWidget* root)
         if (text.isEmpty())
             continue;
         if (needed > given)
-            found << path(control) +
-                         QStringLiteral(": \"%1\" needs %2, has %3").arg(text).arg(needed).arg(given);
+            found
+                << path(control) +
+                       QStringLiteral(": \"%1\" needs %2, has %3").arg(text).arg(needed).arg(given);
     }
     return found;
 }
@@ -223,7 +221,8 @@ void walkPages(QWidget* scope, const std::function<void()>& look)
     for (QWidget* control : controls) {
         if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (!tabs->isTabVisible(i) || kPagesWalkedElsewhere.contains(tabs->widget(i)->objectName()))
+                if (!tabs->isTabVisible(i) ||
+                    kPagesWalkedElsewhere.contains(tabs->widget(i)->objectName()))
                     continue;
                 tabs->setCurrentIndex(i);
                 QCoreApplication::processEvents();

@@ -137,9 +137,14 @@ void ReferenceTest::toolsKeepTheChoiceWhenTheWindowComesBack_data()
     QTest::addColumn<QString>("cards");
     QTest::addColumn<QString>("checks");
     QTest::addColumn<QString>("button");
-    QTest::newRow("compare") << "TabSheet22" << "ListBox9" << "CheckListBox2"
+    QTest::newRow("compare") << "TabSheet22"
+                             << "ListBox9"
+                             << "CheckListBox2"
                              << "ButtonCompareCards";
-    QTest::newRow("read") << "TabSheet23" << "ListBox10" << "CheckListBox3" << "ButtonReadCard";
+    QTest::newRow("read") << "TabSheet23"
+                          << "ListBox10"
+                          << "CheckListBox3"
+                          << "ButtonReadCard";
 }
 
 void ReferenceTest::toolsKeepTheChoiceWhenTheWindowComesBack()
