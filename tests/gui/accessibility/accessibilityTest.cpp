@@ -1,4 +1,6 @@
+#include "gui/app/AppState.h"
 #include "gui/app/GuiPrompter.h"
+#include "gui/reading/ReadingSession.h"
 #include "gui/reference/ImportDeckDialog.h"
 #include "support/GuiFixture.h"
 
@@ -288,6 +290,7 @@ private slots:
     void everyCaptionShowsWhole_data() { languages_data(); }
     void everyCaptionShowsWhole();
     void tabMovesOnFromEveryField();
+    void picturesSayWhatTheyShow();
 };
 
 void AccessibilityTest::languages_data()
@@ -348,6 +351,35 @@ void AccessibilityTest::tabMovesOnFromEveryField()
     faults << fieldsKeepingTab(import);
     import->reject();
     report(faults);
+}
+
+void AccessibilityTest::picturesSayWhatTheyShow()
+{
+    ProgramFixture fixture;
+    const auto window = fixture.start();
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    const auto spoken = [&](const char* name) {
+        QWidget* picture = widget<QWidget>(window.get(), name);
+        return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken("Image8"), QStringLiteral("Layout of Three Cards: 3 cards"));
+
+    window->state().preferences.reversedCards = true;
+    click(window.get(), "Button2");
+    const QString table = spoken("ImageCardTable");
+    QVERIFY2(table.startsWith(QStringLiteral("Card Table: Three Cards; 1 (Meaning 1): ")),
+             qPrintable(table));
+    const auto& fortune = window->state().session().rendered().fortune;
+    const auto& mirrors = window->state().session().rendered().mirrors;
+    const auto titles = window->state().titleList();
+    QCOMPARE(fortune.size(), 3u);
+    for (std::size_t k = 0; k < fortune.size(); ++k) {
+        const QString position = QStringLiteral("%1 (Meaning %1): %2, %3")
+                                     .arg(k + 1)
+                                     .arg(QString::fromStdString(titles.at(std::stoul(fortune[k]))),
+                                          QString::fromStdString(mirrors[k]));
+        QVERIFY2(table.contains(position), qPrintable(table + QStringLiteral(" / ") + position));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
