@@ -1,6 +1,7 @@
 #include "gui/app/Localisation.h"
 
 #include "core/reading/Renderer.h"
+#include "gui/app/AppState.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -266,10 +267,16 @@ void setCaption(QWidget* widget, const QString& text)
 
 } // namespace
 
-void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words)
+void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words,
+                   SpokenWords& spoken)
 {
     if (code != QLatin1String("RU"))
         return;
+    spoken.layout = QStringLiteral("Схема расклада %1: карт %2");
+    spoken.cardTable = QStringLiteral("Расклад: %1");
+    spoken.normal = QStringLiteral("прямая");
+    spoken.reversed = QStringLiteral("перевёрнутая");
+    spoken.blank = QStringLiteral("пустая");
     words.spreadHeading = "Расклад";
     words.readingHeading = "Чтение расклада";
     words.cardWord = "Карта";

@@ -179,10 +179,11 @@ void MainWindow::initialise()
     placeWindow();
 
     const bool ready = guarded(state.prompter(), [&] {
+        // The language first: the spread's layout picture says what it shows in it.
+        applyLanguage(state.services().language, this, state.words, state.spoken);
         m_newReading->showSelectedSpread();
         state.titles().load(state.preferences.defaultTitles);
         m_decks->showDeck();
-        applyLanguage(state.services().language, this, state.words);
         openCommandLineDocument();
     });
     if (!ready)

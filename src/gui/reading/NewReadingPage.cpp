@@ -207,8 +207,7 @@ void NewReadingPage::ActionLSD()
     }
     m_layout->setPixmap(QPixmap::fromImage(picture));
     // The picture says what it shows: the spread and how many cards it lays.
-    m_layout->setAccessibleName(
-        QStringLiteral("Layout of %1: %2 cards").arg(toQt(*spread)).arg(plan.cards.size()));
+    m_layout->setAccessibleName(m_state.spoken.layout.arg(toQt(*spread)).arg(plan.cards.size()));
     m_layoutBox->horizontalScrollBar()->setValue(0);
     m_layoutBox->verticalScrollBar()->setValue(0);
     if (plan.error)

@@ -215,22 +215,27 @@ QString CardTablePage::tableDescription() const
     // What the picture shows, as a reader would say it: the spread, then each
     // position's meaning, card and orientation.
     const ReadingSession& session = m_state.session();
+    const SpokenWords& words = m_state.spoken;
     const Lines spread = findSection(session.reading(), "SPREAD");
     const Lines meanings = findSection(session.reading(), "MEANINGS");
     const Lines& fortune = session.rendered().fortune;
     const Lines& mirrors = session.rendered().mirrors;
     const std::vector<std::string> titles = m_state.titleList();
     QStringList parts;
-    parts
-        << QStringLiteral("Card Table: %1").arg(spread.empty() ? QString() : toQt(spread.front()));
+    parts << words.cardTable.arg(spread.empty() ? QString() : toQt(spread.front()));
     for (std::size_t k = 0; k < fortune.size(); ++k) {
         const auto card = static_cast<std::size_t>(std::atoi(fortune[k].c_str()));
-        QString part = QStringLiteral("%1").arg(k + 1);
+        QString part = QString::number(k + 1);
         if (k < meanings.size())
             part += QStringLiteral(" (%1)").arg(toQt(meanings[k]));
         part += QStringLiteral(": %1").arg(card < titles.size() ? toQt(titles[card]) : QString());
-        if (k < mirrors.size())
-            part += QStringLiteral(", %1").arg(toQt(mirrors[k]));
+        if (k < mirrors.size()) {
+            const std::string& side = mirrors[k];
+            part += QStringLiteral(", %1").arg(side == "reversed" ? words.reversed
+                                               : side == "blank"  ? words.blank
+                                               : side == "normal" ? words.normal
+                                                                  : toQt(side));
+        }
         parts << part;
     }
     return parts.join(QStringLiteral("; "));

@@ -290,6 +290,7 @@ private slots:
     void everyCaptionShowsWhole_data() { languages_data(); }
     void everyCaptionShowsWhole();
     void tabMovesOnFromEveryField();
+    void picturesSayWhatTheyShow_data() { languages_data(); }
     void picturesSayWhatTheyShow();
 };
 
@@ -355,29 +356,38 @@ void AccessibilityTest::tabMovesOnFromEveryField()
 
 void AccessibilityTest::picturesSayWhatTheyShow()
 {
+    QFETCH(QString, language);
+    const bool first = language == QLatin1String("EN");
     ProgramFixture fixture;
+    fixture.language = language;
     const auto window = fixture.start();
     clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
     const auto spoken = [&](const char* name) {
         QWidget* picture = widget<QWidget>(window.get(), name);
         return QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name);
     };
-    QCOMPARE(spoken("Image8"), QStringLiteral("Layout of Three Cards: 3 cards"));
+    QCOMPARE(spoken("Image8"), first ? QStringLiteral("Layout of Three Cards: 3 cards")
+                                     : QStringLiteral("Схема расклада Three Cards: карт 3"));
 
     window->state().preferences.reversedCards = true;
     click(window.get(), "Button2");
     const QString table = spoken("ImageCardTable");
-    QVERIFY2(table.startsWith(QStringLiteral("Card Table: Three Cards; 1 (Meaning 1): ")),
-             qPrintable(table));
+    const QString heading = first ? QStringLiteral("Card Table: Three Cards; ")
+                                  : QStringLiteral("Расклад: Three Cards; ");
+    QVERIFY2(table.startsWith(heading), qPrintable(table));
     const auto& fortune = window->state().session().rendered().fortune;
     const auto& mirrors = window->state().session().rendered().mirrors;
     const auto titles = window->state().titleList();
     QCOMPARE(fortune.size(), 3u);
     for (std::size_t k = 0; k < fortune.size(); ++k) {
-        const QString position = QStringLiteral("%1 (Meaning %1): %2, %3")
-                                     .arg(k + 1)
-                                     .arg(QString::fromStdString(titles.at(std::stoul(fortune[k]))),
-                                          QString::fromStdString(mirrors[k]));
+        const bool reversed = mirrors[k] == "reversed";
+        const QString side =
+            first ? (reversed ? QStringLiteral("reversed") : QStringLiteral("normal"))
+                  : (reversed ? QStringLiteral("перевёрнутая") : QStringLiteral("прямая"));
+        const QString position =
+            QStringLiteral("%1 (Meaning %1): %2, %3")
+                .arg(k + 1)
+                .arg(QString::fromStdString(titles.at(std::stoul(fortune[k]))), side);
         QVERIFY2(table.contains(position), qPrintable(table + QStringLiteral(" / ") + position));
     }
 }
