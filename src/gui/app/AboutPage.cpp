@@ -57,6 +57,7 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
         makeLabel(QStringLiteral("LabelComponents"), QStringLiteral("Components:"), this);
     auto* components = named(new QListWidget(this), QStringLiteral("ListBoxComponents"));
     components->addItems(kComponents);
+    components->setAccessibleName(QStringLiteral("Components"));
     components->setMaximumWidth(300);
 
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControlAbout"));

@@ -8,6 +8,7 @@
 #include "gui/app/Services.h"
 
 #include <QObject>
+#include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,16 @@ class ReadingSession;
 class SelectedSpread;
 class StoreIndexModel;
 class TitleSetModel;
+
+// What a screen reader hears of the pictures, in the interface language.
+struct SpokenWords
+{
+    QString layout = QStringLiteral("Layout of %1: %2 cards");
+    QString cardTable = QStringLiteral("Card Table: %1");
+    QString normal = QStringLiteral("normal");
+    QString reversed = QStringLiteral("reversed");
+    QString blank = QStringLiteral("blank");
+};
 
 // What the pages share: the services, the preferences with their change
 // signal, and small models of their own: the lists read from folders, the
@@ -51,6 +62,7 @@ public:
 
     // The headings of the report, in the interface language.
     ReportWords words;
+    SpokenWords spoken;
 
     std::optional<std::string> selectedSpread() const;
     // The deck folder of the selected deck, or an error asking for a deck.

@@ -34,6 +34,8 @@ std::unique_ptr<QMessageBox> questionBox(QWidget* parent, std::string_view quest
         QMessageBox::Question, QStringLiteral("What to do?"), toQt(question),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box->setDefaultButton(QMessageBox::Yes);
+    if (auto* icon = box->findChild<QWidget*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Question"));
     keepInSight(*box, parent);
     return box;
 }

@@ -1,6 +1,7 @@
 #include "gui/app/Localisation.h"
 
 #include "core/reading/Renderer.h"
+#include "gui/app/AppState.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -156,8 +157,8 @@ constexpr Caption kRussian[] = {
     {"GroupBox17", u"Установки кодовой страницы"},
     {"Label64", u"Язык: Русский"},
     {"TabSheetTools", u"Инструменты"},
-    {"TabSheetCompareCards", u"Сравнить карты"},
-    {"TabSheetReadCards", u"Читать карты"},
+    {"TabSheet22", u"Сравнить карты"},
+    {"TabSheet23", u"Читать карты"},
     {"TabSheetReadingsEditor", u"Редактор дневника"},
     {"ButtonSaveToDiary", u"Сохранить как новый"},
     {"Button20", u"Сохранить изменения"},
@@ -213,13 +214,35 @@ constexpr Caption kRussian[] = {
     {"ButtonRestoreCancel", u"Отмена"},
 };
 
+// The second language's names of controls that show no caption of their own.
+constexpr Caption kRussianNames[] = {
+    {"ListBox3", u"Выберите расклад"},
+    {"CppWebBrowser2", u"Описание"},
+    {"ScrollBoxLayout", u"Схема"},
+    {"ScrollBoxCardTable", u"Расклад"},
+    {"CppWebBrowser1", u"Отчёт"},
+    {"CppWebBrowserPreview", u"Просмотр HTML"},
+    {"RichEditPreview", u"Просмотр RTF"},
+    {"ListBoxComponents", u"Компоненты"},
+    {"FileListBox1", u"Сохранённые расклады"},
+    {"FileListBox2", u"Колоды"},
+    {"CLBCDE", u"Тип чтения значений карт"},
+    {"CBCodePage", u"Установки кодовой страницы"},
+    {"ListBox4", u"Карты"},
+    {"ListBox9", u"Карты"},
+    {"ListBox10", u"Карты"},
+    {"CheckListBox2", u"Колоды"},
+    {"CheckListBox3", u"Источники значений карт"},
+    {"ListBoxFoundCards", u"Найденные карты"},
+};
+
 // Widths that the longer or shorter texts need.
 struct Width
 {
     const char* control;
     int width;
 };
-constexpr Width kRussianWidths[] = {{"Button1", 180}, {"ButtonFSV", 83}, {"ButtonNSV", 115}};
+constexpr Width kRussianWidths[] = {{"Button1", 196}, {"ButtonFSV", 92}, {"ButtonNSV", 115}};
 
 void setCaption(QWidget* widget, const QString& text)
 {
@@ -260,10 +283,16 @@ void setCaption(QWidget* widget, const QString& text)
 
 } // namespace
 
-void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words)
+void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words,
+                   SpokenWords& spoken)
 {
     if (code != QLatin1String("RU"))
         return;
+    spoken.layout = QStringLiteral("Схема расклада %1: карт %2");
+    spoken.cardTable = QStringLiteral("Расклад: %1");
+    spoken.normal = QStringLiteral("прямая");
+    spoken.reversed = QStringLiteral("перевёрнутая");
+    spoken.blank = QStringLiteral("пустая");
     words.spreadHeading = "Расклад";
     words.readingHeading = "Чтение расклада";
     words.cardWord = "Карта";
@@ -277,6 +306,11 @@ void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words)
         const QString text = QString::fromUtf16(caption.text);
         for (QWidget* widget : mainWindow->findChildren<QWidget*>(name))
             setCaption(widget, text);
+    }
+    for (const Caption& name : kRussianNames) {
+        const QString control = QString::fromLatin1(name.control);
+        for (QWidget* widget : mainWindow->findChildren<QWidget*>(control))
+            widget->setAccessibleName(QString::fromUtf16(name.text));
     }
     for (const Width& width : kRussianWidths) {
         const QString name = QString::fromLatin1(width.control);

@@ -7,6 +7,7 @@
 #include "gui/app/Localisation.h"
 #include "gui/app/Version.h"
 #include "gui/cards/ManualChoicePanel.h"
+#include "gui/common/AccessibleNames.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/FullScreenPage.h"
 #include "gui/common/Guard.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
       m_pages(named(new QTabWidget(m_client), QStringLiteral("PageControl1"))),
       m_status(makeLabel(QStringLiteral("StatusBarPanel"), QString(), this))
 {
+    installAccessibleNames();
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -177,10 +179,11 @@ void MainWindow::initialise()
     placeWindow();
 
     const bool ready = guarded(state.prompter(), [&] {
+        // The language first: the spread's layout picture says what it shows in it.
+        applyLanguage(state.services().language, this, state.words, state.spoken);
         m_newReading->showSelectedSpread();
         state.titles().load(state.preferences.defaultTitles);
         m_decks->showDeck();
-        applyLanguage(state.services().language, this, state.words);
         openCommandLineDocument();
     });
     if (!ready)

@@ -115,6 +115,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     const QString questionCaption = QStringLiteral("Question to the Cards or Notes/Comments:");
     auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, questionPage);
     m_question = named(new QPlainTextEdit(questionPage), QStringLiteral("Memo1"));
+    m_question->setTabChangesFocus(true);
     m_question->setReadOnly(true);
     questionLabel->setBuddy(m_question);
     auto* questionLayout = new QVBoxLayout(questionPage);

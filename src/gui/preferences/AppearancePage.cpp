@@ -3,6 +3,7 @@
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Widgets.h"
+#include "gui/common/WrapCheckBox.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -24,8 +25,9 @@ QGroupBox* checkGroup(Binder* binder, const QString& name, const QString& captio
     auto* group = makeGroup(name, caption, parent);
     auto* layout = new QVBoxLayout(group);
     for (const CheckRow& row : rows) {
-        auto* box =
-            makeCheck(QString::fromLatin1(row.name), QString::fromLatin1(row.caption), group);
+        // The second language's captions are longer: they wrap rather than get cut.
+        auto* box = named(new WrapCheckBox(QString::fromLatin1(row.caption), group),
+                          QString::fromLatin1(row.name));
         binder->bind(box, row.member);
         layout->addWidget(box);
     }

@@ -53,6 +53,7 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     auto* descriptions =
         makeGroup(QStringLiteral("GroupBox18"), QStringLiteral("Card Descriptions Type:"), this);
     m_sources = named(new QListWidget(descriptions), QStringLiteral("CLBCDE"));
+    m_sources->setAccessibleName(descriptions->title());
     m_hiddenSources = named(new QListWidget(descriptions), QStringLiteral("LBCDE"));
     m_hiddenSources->hide();
     auto* hint = makeLabel(QStringLiteral("LabelCLBCDEHint"),

@@ -4,6 +4,7 @@
 #include "gui/common/Binder.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/common/WrapCheckBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +17,9 @@ namespace {
 QCheckBox* boundCheck(Binder* binder, const char* name, const char* caption,
                       bool Preferences::*member, QWidget* parent)
 {
-    auto* box = makeCheck(QString::fromLatin1(name), QString::fromLatin1(caption), parent);
+    // Long captions wrap in the half page they are given.
+    auto* box =
+        named(new WrapCheckBox(QString::fromLatin1(caption), parent), QString::fromLatin1(name));
     binder->bind(box, member);
     return box;
 }
@@ -45,10 +48,13 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     auto* reset =
         makeButton(QStringLiteral("Button1"), QStringLiteral("Reset to Default"), windows);
     windowsLayout->addWidget(reset, 0, Qt::AlignLeft);
+    // Room to spare goes below the captions, not between them.
+    windowsLayout->addStretch();
 
     auto* codePage =
         makeGroup(QStringLiteral("GroupBox17"), QStringLiteral("Codepage Settings"), this);
     auto* codePages = named(new QComboBox(codePage), QStringLiteral("CBCodePage"));
+    codePages->setAccessibleName(codePage->title());
     for (const auto name : Preferences::kCodePages)
         codePages->addItem(toQt(name));
     binder->bind(codePages, &Preferences::codePage);
@@ -78,6 +84,7 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     choiceLayout->addWidget(boundCheck(binder, "CheckBox16",
                                        "Always use custom Back Image for the cards",
                                        &Preferences::customBackAlways, choice));
+    choiceLayout->addStretch();
 
     auto* grid = makeGroup(QStringLiteral("GroupBoxSpreadGrid"),
                            QStringLiteral("Card Spreads Editor"), this);

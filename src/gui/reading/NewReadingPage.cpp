@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -55,6 +56,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
         QStringLiteral("Put a Question Before the Cards (or add the notes/comments here):"), info);
     questionLabel->setWordWrap(true);
     m_question = named(new QPlainTextEdit(info), QStringLiteral("Memo3"));
+    m_question->setTabChangesFocus(true);
     questionLabel->setBuddy(m_question);
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addWidget(name.label);
@@ -86,6 +88,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
 
     auto* select = makeGroup(QStringLiteral("GroupBox4"), QStringLiteral("Select a Spread"), this);
     m_spreads = named(new QListWidget(select), QStringLiteral("ListBox3"));
+    m_spreads->setAccessibleName(select->title());
     auto* more =
         makeButton(QStringLiteral("ButtonDAS"), QStringLiteral("Download More Spreads"), select);
     auto* selectLayout = new QVBoxLayout(select);
@@ -96,6 +99,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     m_description = named(new HtmlView(m_views), QStringLiteral("CppWebBrowser2"));
     m_views->addTab(named(m_description, QStringLiteral("CppWebBrowser2")),
                     QStringLiteral("Description"));
+    m_description->setAccessibleName(QStringLiteral("Description"));
     auto* scroll = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxLayout"));
     m_layoutBox = scroll;
     m_layout = makeLabel(QStringLiteral("Image8"), QString(), scroll);
@@ -104,6 +108,8 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     m_layout->setPixmap(QPixmap::fromImage(white));
     m_layout->setFixedSize(kLayoutWidth, kLayoutHeight);
     scroll->setWidget(m_layout);
+    scroll->setAccessibleName(QStringLiteral("Layout"));
+    m_layout->setAccessibleName(QStringLiteral("Layout"));
     scroll->setBackgroundRole(QPalette::Base);
     m_views->addTab(scroll, QStringLiteral("Layout"));
 
@@ -132,6 +138,9 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
         if (!m_pressing && !m_spreads->selectedItems().isEmpty())
             ListBox3Click();
     });
+    // Enter on the chosen spread shuffles and deals, as the keyboard's way to
+    // the button; a double click (or a desktop's single-click activation) does not.
+    m_spreads->installEventFilter(this);
     connect(&state.lists(), &FolderLists::spreadsRebuilt, this, &NewReadingPage::fillSpreads);
     // The commands follow a click or a page show; a selection that is gone
     // takes them away at once, so nothing deals a spread no longer chosen.
@@ -206,6 +215,8 @@ void NewReadingPage::ActionLSD()
         }
     }
     m_layout->setPixmap(QPixmap::fromImage(picture));
+    // The picture says what it shows: the spread and how many cards it lays.
+    m_layout->setAccessibleName(m_state.spoken.layout.arg(toQt(*spread)).arg(plan.cards.size()));
     m_layoutBox->horizontalScrollBar()->setValue(0);
     m_layoutBox->verticalScrollBar()->setValue(0);
     if (plan.error)
@@ -227,6 +238,14 @@ void NewReadingPage::ButtonDealClick()
 
 bool NewReadingPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_spreads && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_deal->isEnabled() &&
+            !m_spreads->selectedItems().isEmpty()) {
+            Button2Click();
+            return true;
+        }
+    }
     if (watched == m_spreads->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             m_pressing = true;

@@ -28,6 +28,7 @@ constexpr int kPictureHeight = 150;
 QPlainTextEdit* makePane(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* pane = named(new QPlainTextEdit(parent), name);
+    pane->setTabChangesFocus(true);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setAccessibleName(caption);

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -58,6 +59,23 @@ CardToolPage::CardToolPage(AppState& state, QWidget* parent, const CardToolNames
 void CardToolPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_watchingTabs)
+        return;
+    // The first showing fills the lists; after it, only a tab chosen around
+    // the page does, so a window restored keeps the user's choice.
+    m_watchingTabs = true;
+    for (QWidget* around = parentWidget(); around; around = around->parentWidget()) {
+        if (auto* tabs = qobject_cast<QStackedWidget*>(around))
+            connect(tabs, &QStackedWidget::currentChanged, this, [this] {
+                if (isVisible())
+                    pageChosen();
+            });
+    }
+    pageChosen();
+}
+
+void CardToolPage::pageChosen()
+{
     refill();
 }
 

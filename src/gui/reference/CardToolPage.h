@@ -32,7 +32,8 @@ struct CardToolNames
 
 // A card tool of "Tools": a card list, a check list, "Select All", a button
 // that writes the tool's page and a view that shows it. The lists are
-// refilled every time the page is shown.
+// refilled when the user brings the page up by its tab (or a tab around it),
+// not when the window comes back from being minimised or hidden.
 class CardToolPage : public QWidget
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The page was brought up by the choice of a tab: the lists start afresh.
+    virtual void pageChosen();
 
     // The column of lists and buttons beside the view, for what a tool adds.
     QVBoxLayout* side() const { return m_side; }
@@ -78,6 +81,7 @@ private:
     HtmlView* m_view;
     QVBoxLayout* m_side;
     QString m_caption;
+    bool m_watchingTabs = false;
 };
 
 } // namespace kestrava

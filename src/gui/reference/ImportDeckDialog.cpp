@@ -125,6 +125,7 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
     auto* descriptionLabel =
         makeLabel(QStringLiteral("LabelImportDescription"), QStringLiteral("Description:"), this);
     m_description = named(new QPlainTextEdit(this), QStringLiteral("MemoImportDescription"));
+    m_description->setTabChangesFocus(true);
     m_description->setAccessibleName(QStringLiteral("Description"));
     descriptionLabel->setBuddy(m_description);
     m_import = makeButton(QStringLiteral("ButtonImport"), QStringLiteral("Import"), this);
@@ -217,6 +218,8 @@ void ImportDeckDialog::start()
     m_justiceEight->setChecked(false);
     showPlan();
     open();
+    // Typing goes to the folder field at every opening, not where the last one ended.
+    m_folderEdit->setFocus(Qt::OtherFocusReason);
 }
 
 ImportOptions ImportDeckDialog::options() const

@@ -22,6 +22,7 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state),
       m_decks(named(new QListWidget(this), QStringLiteral("FileListBox2")))
 {
+    m_decks->setAccessibleName(QStringLiteral("Decks"));
     auto* group =
         makeGroup(QStringLiteral("GroupBox1"), QStringLiteral("View / Change Tarot Deck"), this);
     auto* more = makeButton(QStringLiteral("ButtonDMTD"),

@@ -58,9 +58,9 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
             [this](QListWidgetItem* item) { showCard(item->data(Qt::UserRole).toInt()); });
 }
 
-void ReadCardsPage::showEvent(QShowEvent* event)
+void ReadCardsPage::pageChosen()
 {
-    CardToolPage::showEvent(event);
+    CardToolPage::pageChosen();
     // The checks start afresh, so what they found is gone with them.
     m_found->clear();
     m_outcome->clear();

@@ -19,7 +19,7 @@ public:
     ReadCardsPage(AppState& state, QWidget* parent);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void pageChosen() override;
 
 private:
     void search();

@@ -12,8 +12,8 @@ namespace kestrava {
 ToolsPage::ToolsPage(AppState& state, QWidget* parent) : QWidget(parent)
 {
     QTabWidget* pages = addSubPages(this, state, QStringLiteral("PageControl6"),
-                                    {{"TabSheetCompareCards", "Compare Cards"},
-                                     {"TabSheetReadCards", "Read Cards"},
+                                    {{"TabSheet22", "Compare Cards"},
+                                     {"TabSheet23", "Read Cards"},
                                      {"TabSheetStatistics", "Statistics"}},
                                     &Preferences::toolsPage);
     installSubPage<CompareCardsPage>(pages, 0, state);

@@ -4,6 +4,7 @@
 #include "core/diary/FileNameTemplate.h"
 #include "core/diary/ReadingStore.h"
 #include "core/reading/RtfWriter.h"
+#include "core/srml/SectionReader.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
@@ -82,10 +83,16 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_pictureBox->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     m_picture = makeLabel(QStringLiteral("ImageCardTable"), QString(), m_pictureBox);
     m_pictureBox->setWidget(m_picture);
+    m_pictureBox->setAccessibleName(QStringLiteral("Card Table"));
+    m_picture->setAccessibleName(QStringLiteral("Card Table"));
     m_report = named(new HtmlView(m_views), QStringLiteral("CppWebBrowser1"));
     m_preview = named(new HtmlView(m_views), QStringLiteral("CppWebBrowserPreview"));
     m_richText = named(new QTextEdit(m_views), QStringLiteral("RichEditPreview"));
     m_richText->setReadOnly(true);
+    m_richText->setTabChangesFocus(true);
+    m_report->setAccessibleName(QStringLiteral("The Report (SRML Preview)"));
+    m_preview->setAccessibleName(QStringLiteral("Export HTML Preview"));
+    m_richText->setAccessibleName(QStringLiteral("Export RTF Preview"));
     m_richText->setLineWrapMode(QTextEdit::NoWrap);
     m_richText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_richText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,6 +134,11 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     });
     connect(&state.session(), &ReadingSession::readingChanged, this, &CardTablePage::showChange);
     connect(m_name, &QLineEdit::textChanged, this, &CardTablePage::Edit2Change);
+    // Enter in the name box saves, as "Save SRML" would.
+    connect(m_name, &QLineEdit::returnPressed, this, [this] {
+        if (m_saveSrml->isEnabled())
+            Button4Click();
+    });
     connect(m_saveSrml, &QPushButton::clicked, this, &CardTablePage::Button4Click);
     connect(saveRtfButton, &QPushButton::clicked, this, &CardTablePage::saveRtf);
     connect(saveHtmlButton, &QPushButton::clicked, this, &CardTablePage::saveHtml);
@@ -178,6 +190,7 @@ void CardTablePage::showRendering()
     const QImage& picture = m_state.session().picture().image();
     m_picture->setPixmap(QPixmap::fromImage(picture));
     m_picture->resize(picture.size());
+    m_picture->setAccessibleName(tableDescription());
     m_pictureBox->horizontalScrollBar()->setValue(0);
     m_pictureBox->verticalScrollBar()->setValue(0);
 
@@ -195,6 +208,37 @@ void CardTablePage::showRendering()
         cursor.insertText(toQt(line.text), format);
     }
     m_richText->moveCursor(QTextCursor::Start);
+}
+
+QString CardTablePage::tableDescription() const
+{
+    // What the picture shows, as a reader would say it: the spread, then each
+    // position's meaning, card and orientation.
+    const ReadingSession& session = m_state.session();
+    const SpokenWords& words = m_state.spoken;
+    const Lines spread = findSection(session.reading(), "SPREAD");
+    const Lines meanings = findSection(session.reading(), "MEANINGS");
+    const Lines& fortune = session.rendered().fortune;
+    const Lines& mirrors = session.rendered().mirrors;
+    const std::vector<std::string> titles = m_state.titleList();
+    QStringList parts;
+    parts << words.cardTable.arg(spread.empty() ? QString() : toQt(spread.front()));
+    for (std::size_t k = 0; k < fortune.size(); ++k) {
+        const auto card = static_cast<std::size_t>(std::atoi(fortune[k].c_str()));
+        QString part = QString::number(k + 1);
+        if (k < meanings.size())
+            part += QStringLiteral(" (%1)").arg(toQt(meanings[k]));
+        part += QStringLiteral(": %1").arg(card < titles.size() ? toQt(titles[card]) : QString());
+        if (k < mirrors.size()) {
+            const std::string& side = mirrors[k];
+            part += QStringLiteral(", %1").arg(side == "reversed" ? words.reversed
+                                               : side == "blank"  ? words.blank
+                                               : side == "normal" ? words.normal
+                                                                  : toQt(side));
+        }
+        parts << part;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 void CardTablePage::ADockTabSet()
@@ -215,8 +259,13 @@ void CardTablePage::reloadHtmlViews()
 void CardTablePage::Edit2Change()
 {
     const QString cleaned = toQt(removeRestrictedSymbols(toBytes(m_name->text())));
-    if (cleaned != m_name->text())
+    if (cleaned != m_name->text()) {
+        // The cursor stays where the user typed, less the symbols taken out before it.
+        const QString before = m_name->text().left(m_name->cursorPosition());
+        const int cursor = static_cast<int>(toQt(removeRestrictedSymbols(toBytes(before))).size());
         m_name->setText(cleaned);
+        m_name->setCursorPosition(cursor);
+    }
     // The saved name is trimmed, so blanks alone cannot name a file.
     m_saveSrml->setEnabled(!trimmed(toBytes(m_name->text())).empty());
 }

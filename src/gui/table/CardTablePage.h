@@ -65,6 +65,7 @@ signals:
 
 private:
     void showRendering();
+    QString tableDescription() const;
     void reloadHtmlViews();
     void showReport();
     // The save dialog of an export: on the desktop when there is one, with

@@ -48,6 +48,8 @@ private slots:
     void compareButtonRuleAndPage();
     void readingACardFromTwoSources();
     void toolChecksFollowSelectAllOnEveryShowing();
+    void toolsKeepTheChoiceWhenTheWindowComesBack_data();
+    void toolsKeepTheChoiceWhenTheWindowComesBack();
     void savingCardFiveChangesOnlyItsSections();
     void aFailedSaveIsReported();
     void arrowKeysLoadTheCardTheyMoveTo();
@@ -128,6 +130,73 @@ void ReferenceTest::toolChecksFollowSelectAllOnEveryShowing()
     QCOMPARE(sources->item(1)->checkState(), Qt::Checked);
     QVERIFY(widget<QListWidget>(window.get(), "ListBox10")->selectedItems().isEmpty());
     QVERIFY(!widget<QPushButton>(window.get(), "ButtonReadCard")->isEnabled());
+}
+
+void ReferenceTest::toolsKeepTheChoiceWhenTheWindowComesBack_data()
+{
+    QTest::addColumn<QString>("subPage");
+    QTest::addColumn<QString>("cards");
+    QTest::addColumn<QString>("checks");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("compare") << "TabSheet22"
+                             << "ListBox9"
+                             << "CheckListBox2"
+                             << "ButtonCompareCards";
+    QTest::newRow("read") << "TabSheet23"
+                          << "ListBox10"
+                          << "CheckListBox3"
+                          << "ButtonReadCard";
+}
+
+void ReferenceTest::toolsKeepTheChoiceWhenTheWindowComesBack()
+{
+    QFETCH(QString, subPage);
+    QFETCH(QString, cards);
+    QFETCH(QString, checks);
+    QFETCH(QString, button);
+    ProgramFixture fixture;
+    const auto window = fixture.start();
+    auto* tools = widget<QTabWidget>(window.get(), "PageControl6");
+    auto* page = widget<QWidget>(window.get(), qPrintable(subPage));
+    window->pages()->setCurrentIndex(MainWindow::Tools);
+    tools->setCurrentWidget(page);
+    auto* cardList = widget<QListWidget>(page, qPrintable(cards));
+    auto* checkList = widget<QListWidget>(page, qPrintable(checks));
+    auto* build = widget<QPushButton>(page, qPrintable(button));
+    clickListEntry(page, qPrintable(cards), QStringLiteral("Title 2"));
+    checkEntry(checkList, 1);
+    QVERIFY(build->isEnabled());
+    const auto kept = [&] {
+        return cardList->currentRow() == 1 && checkList->item(1)->checkState() == Qt::Checked &&
+               build->isEnabled();
+    };
+
+    // Minimised and restored, or hidden and shown again: the choice stays.
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    window->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(kept());
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(kept());
+
+    // Another sub-page and back, or another page and back: the lists start afresh.
+    for (QTabWidget* tabs : {tools, window->pages()}) {
+        if (!kept()) {
+            clickListEntry(page, qPrintable(cards), QStringLiteral("Title 2"));
+            checkEntry(checkList, 1);
+        }
+        QVERIFY(kept());
+        const int shown = tabs->currentIndex();
+        QTest::keyClick(tabs->tabBar(), shown == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QVERIFY(tabs->currentIndex() != shown);
+        tabs->setCurrentIndex(shown);
+        QVERIFY(cardList->selectedItems().isEmpty());
+        QCOMPARE(checkList->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(!build->isEnabled());
+    }
 }
 
 void ReferenceTest::savingCardFiveChangesOnlyItsSections()

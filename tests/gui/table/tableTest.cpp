@@ -212,6 +212,13 @@ void TableTest::nameBoxDropsRestrictedSymbols()
     // Blanks alone are no name: the file would be a hidden ".srml".
     setName(window.get(), QStringLiteral("   "));
     QVERIFY(!widget<QPushButton>(window.get(), "Button4")->isEnabled());
+    // A symbol typed in the middle goes; the cursor stays where the user types.
+    auto* box = widget<QLineEdit>(window.get(), "Edit2");
+    setName(window.get(), QStringLiteral("abc"));
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClicks(box, QStringLiteral("?x"));
+    QCOMPARE(box->text(), QStringLiteral("abxc"));
+    QCOMPARE(box->cursorPosition(), 3);
 }
 
 void TableTest::saveRtf_data()
