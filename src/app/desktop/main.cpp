@@ -3,6 +3,7 @@
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
         QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
                          &kestrava::MainWindow::bringToFront);
         splash.hide();
+        kestrava::PaintStamp::watch(window);
         window.show();
         return application.exec();
     } catch (const std::exception& error) {

@@ -6,8 +6,11 @@
 #include "pdf/DocumentPage.h"
 
 #include <QEventLoop>
+#include <QStackedLayout>
 #include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineView>
 #include <memory>
 
 namespace kestrava {
@@ -38,45 +41,128 @@ QString failureText(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     }
 }
 
+// One profile for every view (the engine's own, which keeps nothing on disk)
+// and one renderer for all of them: the pages are local documents of one
+// program, not sites to keep apart.
+QWebEngineProfile* sharedProfile()
+{
+    static QWebEngineProfile* const profile = [] {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--renderer-process-limit")) {
+            flags += " --renderer-process-limit=1";
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+        }
+        return QWebEngineProfile::defaultProfile();
+    }();
+    return profile;
+}
+
 } // namespace
 
-HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent)
+HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
 {
-    makeDocumentOnly(*page());
-    setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this] { m_loading = false; });
+    auto* layout = new QStackedLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+HtmlView::~HtmlView() = default;
+
+QWebEngineView* HtmlView::view()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QWebEngineView(this);
+    auto* page = new QWebEnginePage(sharedProfile(), m_view);
+    makeDocumentOnly(*page);
+    m_view->setPage(page);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        emit loadFinished(ok);
+    });
+    connect(m_view, &QWebEngineView::printFinished, this, &HtmlView::printFinished);
+    layout()->addWidget(m_view);
+    setFocusProxy(m_view);
+    if (isVisible())
+        m_view->show();
+    if (m_pending) {
+        const Pending pending = std::move(*m_pending);
+        m_pending.reset();
+        display(pending);
+    }
+    return m_view;
+}
+
+void HtmlView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    view();
+}
+
+QWebEnginePage* HtmlView::page()
+{
+    return view()->page();
+}
+
+QString HtmlView::title() const
+{
+    return m_view ? m_view->title() : QString();
+}
+
+QUrl HtmlView::url() const
+{
+    if (m_pending)
+        return m_pending->url;
+    return m_view ? m_view->url() : QUrl();
+}
+
+void HtmlView::print(QPrinter* printer)
+{
+    view()->print(printer);
 }
 
 void HtmlView::showFile(const std::filesystem::path& file)
 {
-    const QUrl url = QUrl::fromLocalFile(pathText(file));
-    m_loading = true;
+    Pending pending{QUrl::fromLocalFile(pathText(file)), std::nullopt};
     // The generated pages are XHTML whatever their name (".srml" too); the
     // engine would take an unknown ending for plain text and show the markup.
+    // Such a page is read now, as the engine would have read it.
     const std::string ending = file.extension().string();
     if (ending != ".html" && ending != ".htm") {
         std::error_code error;
         const auto size = std::filesystem::file_size(file, error);
         if (!error && size < kMaxContentBytes) {
             const std::string bytes = readFile(file);
-            setContent(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                       QStringLiteral("text/html"), url);
-            return;
+            pending.content = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
     }
-    if (url == this->url())
-        reload();
+    if (!m_view && !isVisible()) {
+        m_pending = std::move(pending);
+        return;
+    }
+    view();
+    display(pending);
+}
+
+void HtmlView::display(const Pending& pending)
+{
+    m_loading = true;
+    if (pending.content)
+        m_view->setContent(*pending.content, QStringLiteral("text/html"), pending.url);
+    else if (pending.url == m_view->url())
+        m_view->reload();
     else
-        load(url);
+        m_view->load(pending.url);
 }
 
 void HtmlView::waitUntilLoaded()
 {
+    view();
     if (!m_loading)
         return;
     QEventLoop loop;
-    connect(this, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    connect(this, &HtmlView::loadFinished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -112,7 +198,8 @@ void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& start)
                     *settled = true;
                     // Only a completed download is a save; anything else says why.
                     // The engine may call a download complete that wrote
-                    // elsewhere (a folder in the file's place): the file must be there.
+                    // elsewhere (a folder in the file's place): the file must be
+                    // there.
                     std::error_code error;
                     if (state == QWebEngineDownloadRequest::DownloadCompleted &&
                         std::filesystem::is_regular_file(toPath(target), error)) {
