@@ -41,20 +41,11 @@ QString failureText(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     }
 }
 
-// One profile for every view (the engine's own, which keeps nothing on disk)
-// and one renderer for all of them: the pages are local documents of one
-// program, not sites to keep apart.
+// One profile for every view: the engine's own, which keeps nothing on disk.
+// (The program asks the engine for one renderer for all of them at start.)
 QWebEngineProfile* sharedProfile()
 {
-    static QWebEngineProfile* const profile = [] {
-        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--renderer-process-limit")) {
-            flags += " --renderer-process-limit=1";
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-        }
-        return QWebEngineProfile::defaultProfile();
-    }();
-    return profile;
+    return QWebEngineProfile::defaultProfile();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ class Prompter;
 // description files may come from anywhere. The browser engine behind it is
 // created when the view is first shown or its page is first needed, so a
 // window whose pages show none starts without it; all views share one
-// profile and one renderer.
+// profile.
 class HtmlView : public QWidget
 {
     Q_OBJECT
