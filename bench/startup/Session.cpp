@@ -18,6 +18,7 @@
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/PaintStamp.h"
+#include "gui/common/HtmlView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -270,9 +271,7 @@ int main(int argc, char* argv[])
         std::cerr << "usage: " << argv[0] << " folder TARGET SHIPPED | walk FOLDER DEALS\n";
         return 2;
     }
-    if (::geteuid() == 0)
-        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    HtmlView::prepareEngine();
     QApplication application(argc, argv);
     return walk(argv[2], std::atoi(argv[3]));
 }

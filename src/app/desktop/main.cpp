@@ -6,26 +6,16 @@
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/common/HtmlView.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <cstdlib>
 #include <exception>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    // The embedded browser refuses to run as root inside its sandbox.
-    if (::geteuid() == 0)
-        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    // The embedded pages are local documents of one program: one renderer
-    // serves them all rather than one per view.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--renderer-process-limit"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
-    // The embedded browser shares its OpenGL context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
     try {
         const kestrava::ProgramFolder folder = kestrava::ProgramFolder::ofExecutable();

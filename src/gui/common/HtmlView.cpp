@@ -5,13 +5,16 @@
 #include "gui/common/Texts.h"
 #include "pdf/DocumentPage.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QStackedLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace kestrava {
 
@@ -42,7 +45,6 @@ QString failureText(QWebEngineDownloadRequest::DownloadInterruptReason reason)
 }
 
 // One profile for every view: the engine's own, which keeps nothing on disk.
-// (The program asks the engine for one renderer for all of them at start.)
 QWebEngineProfile* sharedProfile()
 {
     return QWebEngineProfile::defaultProfile();
@@ -57,6 +59,20 @@ HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
 }
 
 HtmlView::~HtmlView() = default;
+
+void HtmlView::prepareEngine()
+{
+    // The embedded browser refuses to run as root inside its sandbox.
+    if (::geteuid() == 0)
+        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    // The pages are local documents of one program: one renderer serves them
+    // all rather than one per view.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+    // The embedded browser shares its OpenGL context with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 QWebEngineView* HtmlView::view()
 {

@@ -28,6 +28,10 @@ public:
     explicit HtmlView(QWidget* parent = nullptr);
     ~HtmlView() override;
 
+    // What the engine needs before the application object exists: no
+    // sandbox for root, one renderer for all views, shared OpenGL contexts.
+    static void prepareEngine();
+
     // Shows a local file; showing the same file again reloads it. A view not
     // yet created keeps what it was given and shows it when it is created.
     void showFile(const std::filesystem::path& file);
