@@ -205,8 +205,7 @@ void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& start)
                     *settled = true;
                     // Only a completed download is a save; anything else says why.
                     // The engine may call a download complete that wrote
-                    // elsewhere (a folder in the file's place): the file must be
-                    // there.
+                    // elsewhere (a folder in the file's place): the file must be there.
                     std::error_code error;
                     if (state == QWebEngineDownloadRequest::DownloadCompleted &&
                         std::filesystem::is_regular_file(toPath(target), error)) {
