@@ -3,23 +3,19 @@
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/common/HtmlView.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <cstdlib>
 #include <exception>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    // The embedded browser refuses to run as root inside its sandbox.
-    if (::geteuid() == 0)
-        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    // The embedded browser shares its OpenGL context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
     try {
         const kestrava::ProgramFolder folder = kestrava::ProgramFolder::ofExecutable();
@@ -51,6 +47,7 @@ int main(int argc, char* argv[])
         QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
                          &kestrava::MainWindow::bringToFront);
         splash.hide();
+        kestrava::PaintStamp::watch(window);
         window.show();
         return application.exec();
     } catch (const std::exception& error) {

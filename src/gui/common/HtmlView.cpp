@@ -5,10 +5,16 @@
 #include "gui/common/Texts.h"
 #include "pdf/DocumentPage.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QStackedLayout>
 #include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 namespace kestrava {
 
@@ -38,45 +44,132 @@ QString failureText(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     }
 }
 
+// One profile for every view: the engine's own, which keeps nothing on disk.
+QWebEngineProfile* sharedProfile()
+{
+    return QWebEngineProfile::defaultProfile();
+}
+
 } // namespace
 
-HtmlView::HtmlView(QWidget* parent) : QWebEngineView(parent)
+HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
 {
-    makeDocumentOnly(*page());
-    setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
-    connect(this, &QWebEngineView::loadFinished, this, [this] { m_loading = false; });
+    auto* layout = new QStackedLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+HtmlView::~HtmlView() = default;
+
+void HtmlView::prepareEngine()
+{
+    // The embedded browser refuses to run as root inside its sandbox.
+    if (::geteuid() == 0)
+        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    // The pages are local documents of one program: one renderer serves them
+    // all rather than one per view.
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+    // The embedded browser shares its OpenGL context with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+QWebEngineView* HtmlView::view()
+{
+    if (m_view)
+        return m_view;
+    m_view = new QWebEngineView(this);
+    auto* page = new QWebEnginePage(sharedProfile(), m_view);
+    makeDocumentOnly(*page);
+    m_view->setPage(page);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        m_loading = false;
+        emit loadFinished(ok);
+    });
+    connect(m_view, &QWebEngineView::printFinished, this, &HtmlView::printFinished);
+    layout()->addWidget(m_view);
+    setFocusProxy(m_view);
+    if (isVisible())
+        m_view->show();
+    if (m_pending) {
+        const Pending pending = std::move(*m_pending);
+        m_pending.reset();
+        display(pending);
+    }
+    return m_view;
+}
+
+void HtmlView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    view();
+}
+
+QWebEnginePage* HtmlView::page()
+{
+    return view()->page();
+}
+
+QString HtmlView::title() const
+{
+    return m_view ? m_view->title() : QString();
+}
+
+QUrl HtmlView::url() const
+{
+    if (m_pending)
+        return m_pending->url;
+    return m_view ? m_view->url() : QUrl();
+}
+
+void HtmlView::print(QPrinter* printer)
+{
+    view()->print(printer);
 }
 
 void HtmlView::showFile(const std::filesystem::path& file)
 {
-    const QUrl url = QUrl::fromLocalFile(pathText(file));
-    m_loading = true;
+    Pending pending{QUrl::fromLocalFile(pathText(file)), std::nullopt};
     // The generated pages are XHTML whatever their name (".srml" too); the
     // engine would take an unknown ending for plain text and show the markup.
+    // Such a page is read now, as the engine would have read it.
     const std::string ending = file.extension().string();
     if (ending != ".html" && ending != ".htm") {
         std::error_code error;
         const auto size = std::filesystem::file_size(file, error);
         if (!error && size < kMaxContentBytes) {
             const std::string bytes = readFile(file);
-            setContent(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
-                       QStringLiteral("text/html"), url);
-            return;
+            pending.content = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
     }
-    if (url == this->url())
-        reload();
+    if (!m_view && !isVisible()) {
+        m_pending = std::move(pending);
+        return;
+    }
+    view();
+    display(pending);
+}
+
+void HtmlView::display(const Pending& pending)
+{
+    m_loading = true;
+    if (pending.content)
+        m_view->setContent(*pending.content, QStringLiteral("text/html"), pending.url);
+    else if (pending.url == m_view->url())
+        m_view->reload();
     else
-        load(url);
+        m_view->load(pending.url);
 }
 
 void HtmlView::waitUntilLoaded()
 {
+    view();
     if (!m_loading)
         return;
     QEventLoop loop;
-    connect(this, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    connect(this, &HtmlView::loadFinished, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

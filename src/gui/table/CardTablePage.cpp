@@ -144,7 +144,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     connect(saveHtmlButton, &QPushButton::clicked, this, &CardTablePage::saveHtml);
     connect(m_savePdfButton, &QPushButton::clicked, this, &CardTablePage::savePdf);
     connect(m_printButton, &QPushButton::clicked, this, &CardTablePage::print);
-    connect(m_report, &QWebEngineView::printFinished, this, [this](bool success) {
+    connect(m_report, &HtmlView::printFinished, this, [this](bool success) {
         m_printer.reset();
         m_printButton->setEnabled(true);
         if (!success)

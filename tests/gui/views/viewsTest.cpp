@@ -1,7 +1,11 @@
+#include "gui/app/AppState.h"
 #include "gui/common/HtmlView.h"
 #include "support/GuiFixture.h"
 
+#include <QListWidget>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -18,7 +22,29 @@ private slots:
     void pagesRunNoScript();
     void pagesFetchNothingRemote();
     void srmlPagesShowAsPages();
+    void aLateViewShowsWhatAnEarlyOneShows_data();
+    void aLateViewShowsWhatAnEarlyOneShows();
+    void theWindowStartsWithoutTheEngine();
 };
+
+namespace {
+
+// What a user sees of a page: its title and its text, once it is loaded.
+QString shown(HtmlView& view)
+{
+    view.waitUntilLoaded();
+    QString text;
+    bool done = false;
+    view.page()->toPlainText([&](const QString& shownText) {
+        text = shownText;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("(no text)");
+    return view.title() + QLatin1Char('|') + text;
+}
+
+} // namespace
 
 void ViewsTest::pagesRunNoScript()
 {
@@ -83,6 +109,86 @@ void ViewsTest::pagesFetchNothingRemote()
     QVERIFY(loaded.wait(20000));
     QCoreApplication::processEvents();
     QCOMPARE(requests, 0);
+}
+
+// A view that is given its page while hidden creates nothing until it is
+// shown, then shows what a view created at once showed: the page as it was
+// when it was given (a generated page may be rewritten since), the last of
+// several, and a reload of the same file.
+void ViewsTest::aLateViewShowsWhatAnEarlyOneShows_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("rewritten");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("html") << QStringLiteral(".html") << false << false;
+    QTest::newRow("srml") << QStringLiteral(".srml") << false << false;
+    QTest::newRow("srml rewritten after") << QStringLiteral(".srml") << true << false;
+    QTest::newRow("html, the last of two") << QStringLiteral(".html") << false << true;
+}
+
+void ViewsTest::aLateViewShowsWhatAnEarlyOneShows()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, rewritten);
+    QFETCH(bool, twice);
+    TempProgramFolder home;
+    const auto write = [&](const std::string& name, const std::string& words) {
+        return home.writeLines("xfiles/page" + ending.toStdString(),
+                               {"<html><head><title>" + name + "</title></head><body>",
+                                "<p>The <b>" + words + "</b></p></body></html>"});
+    };
+    const auto other =
+        home.writeLines("xfiles/other.html", {"<html><head><title>other</title></head><body>",
+                                              "<p>Another page</p></body></html>"});
+    const auto page = write("first", "Fool");
+    HtmlView early;
+    early.resize(400, 300);
+    early.show();
+    QVERIFY(early.isCreated());
+    HtmlView late;
+    late.resize(400, 300);
+    if (twice) {
+        early.showFile(other);
+        late.showFile(other);
+        early.waitUntilLoaded();
+    }
+    early.showFile(page);
+    late.showFile(page);
+    const QString first = shown(early);
+    QVERIFY(!late.isCreated());
+    if (rewritten)
+        write("second", "Magician");
+    late.show();
+    QVERIFY(late.isCreated());
+    QCOMPARE(shown(late), first);
+    QVERIFY(first.startsWith(QStringLiteral("first|")));
+    QVERIFY(first.contains(QStringLiteral("The Fool")));
+}
+
+// The window's pages show no HTML until a spread is chosen, so no view and no
+// browser engine exist after start; a view created by choosing its tab shows
+// the page the program wrote for it.
+void ViewsTest::theWindowStartsWithoutTheEngine()
+{
+    ProgramFixture fixture;
+    const auto window = fixture.start();
+    for (HtmlView* view : window->findChildren<HtmlView*>())
+        QVERIFY2(!view->isCreated(), qPrintable(view->objectName()));
+
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    click(window.get(), "Button2");
+    auto* report = widget<HtmlView>(window.get(), "CppWebBrowser1");
+    QVERIFY(!report->isCreated());
+    auto* tabs = widget<QTabBar>(window.get(), "DockTabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(report->isCreated());
+    HtmlView reference;
+    reference.resize(400, 300);
+    reference.show();
+    reference.showFile(window->state().reportFile());
+    const QString expected = shown(reference);
+    QVERIFY(expected.contains(QStringLiteral("Three Cards"), Qt::CaseInsensitive));
+    QCOMPARE(shown(*report), expected);
 }
 
 QTEST_MAIN(ViewsTest)
