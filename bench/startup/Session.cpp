@@ -100,8 +100,8 @@ class SilentPrompter : public Prompter
 public:
     Answer ask(std::string_view) override { return Answer::Cancel; }
     void tell(std::string_view message) override { std::cerr << "said: " << message << "\n"; }
-    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view,
-                                           const fs::path&) override
+    std::optional<fs::path> chooseSaveFile(std::string_view, std::string_view, const fs::path&,
+                                           std::string_view) override
     {
         return std::nullopt;
     }

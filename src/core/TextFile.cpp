@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 
 #include "core/Error.h"
+#include "core/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,24 +54,48 @@ std::string joinLines(const Lines& lines)
     return text;
 }
 
-std::string readFile(const fs::path& path)
+int openRegularFile(const fs::path& path)
 {
-    const auto fail = [&](const char* what, const std::string& why) {
-        return Error(std::string(what) + " \"" + path.string() + "\". " + why);
+    const auto fail = [](const std::string& why) {
+        return Error(why);
     };
     // What is not a regular file is refused before it is opened: opening a
     // FIFO waits for a writer, and opening a device may act on it.
     struct stat before = {};
     if (::stat(path.c_str(), &before) != 0)
-        throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
+        throw fail(std::string(std::strerror(errno)) + ".");
     if (S_ISDIR(before.st_mode))
-        throw fail("Cannot open file", "It is a folder.");
+        throw fail("It is a folder.");
     if (!S_ISREG(before.st_mode))
-        throw fail("Cannot open file", "It is not a file.");
+        throw fail("It is not a file.");
     // Non-blocking, in case a FIFO took the file's place since the check.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
+        throw fail(std::string(std::strerror(errno)) + ".");
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::string why = S_ISDIR(info.st_mode) ? "It is a folder." : "It is not a file.";
+        ::close(fd);
+        throw fail(why);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string readFile(const fs::path& path)
+{
+    const auto fail = [&](const char* what, const std::string& why) {
+        return Error(std::string(what) + " \"" + path.string() + "\". " + why);
+    };
+    int opened = -1;
+    try {
+        opened = openRegularFile(path);
+    } catch (const Error& error) {
+        throw fail("Cannot open file", error.what());
+    }
+    const int fd = opened;
     struct FdCloser
     {
         int fd;
@@ -79,13 +104,6 @@ std::string readFile(const fs::path& path)
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
         throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
-    if (S_ISDIR(info.st_mode))
-        throw fail("Cannot open file", "It is a folder.");
-    if (!S_ISREG(info.st_mode))
-        throw fail("Cannot open file", "It is not a file.");
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     // One read of the size the file has now, then on to its end in case it grew.
     std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
     std::size_t used = 0;

@@ -8,16 +8,6 @@ namespace kestrava::cli {
 
 namespace {
 
-std::string takeArchive(Invocation& in, const char* command)
-{
-    if (in.args.empty())
-        throw Error(std::string(command) + " needs the FILE of the archive");
-    std::string file = in.args.front();
-    in.args.erase(in.args.begin());
-    expectNoMoreArguments(in.args);
-    return file;
-}
-
 int runBackup(Invocation& in)
 {
     if (takeFlag(in.args, "--help")) {
@@ -30,7 +20,7 @@ int runBackup(Invocation& in)
         return 0;
     }
     const bool withDecks = takeFlag(in.args, "--with-decks");
-    const std::string file = takeArchive(in, "backup");
+    const std::string file = takeOnlyArgument(in.args, "backup", "the FILE of the archive");
     const SystemClock clock;
     const BackupSummary summary = writeBackup(in.home, file, withDecks, clock);
     in.out << file << ": " << summary.files << " files, " << summary.bytes << " bytes, verified\n";

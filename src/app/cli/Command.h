@@ -32,6 +32,10 @@ bool takeOption(std::vector<std::string>& args, const std::string& name, std::st
 bool takeFlag(std::vector<std::string>& args, const std::string& name);
 // Throws when anything is left over.
 void expectNoMoreArguments(const std::vector<std::string>& args);
+// Pops the one remaining argument, once the options are taken: the FILE of
+// backup and restore; throws naming the command when it is missing.
+std::string takeOnlyArgument(std::vector<std::string>& args, const std::string& command,
+                             const std::string& what);
 // Pops "--store database|diary"; the database when the option is not given.
 Store takeStore(std::vector<std::string>& args);
 // "YYYY-MM-DD HH:MM", every field zero-padded: the moment --now stands for.

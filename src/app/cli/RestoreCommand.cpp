@@ -9,16 +9,6 @@ namespace kestrava::cli {
 
 namespace {
 
-std::string takeArchive(Invocation& in, const char* command)
-{
-    if (in.args.empty())
-        throw Error(std::string(command) + " needs the FILE of the archive");
-    std::string file = in.args.front();
-    in.args.erase(in.args.begin());
-    expectNoMoreArguments(in.args);
-    return file;
-}
-
 void printPlan(std::ostream& out, const RestorePlan& plan)
 {
     out << plan.archive.string() << ": "
@@ -49,7 +39,7 @@ int runRestore(Invocation& in)
     }
     const bool replace = takeFlag(in.args, "--replace");
     const bool dryRun = takeFlag(in.args, "--dry-run");
-    const std::string file = takeArchive(in, "restore");
+    const std::string file = takeOnlyArgument(in.args, "restore", "the FILE of the archive");
     const RestorePlan plan = planRestore(in.home, file);
     printPlan(in.out, plan);
     if (dryRun)

@@ -40,6 +40,17 @@ void expectNoMoreArguments(const std::vector<std::string>& args)
         throw Error("unexpected argument \"" + args.front() + "\"");
 }
 
+std::string takeOnlyArgument(std::vector<std::string>& args, const std::string& command,
+                             const std::string& what)
+{
+    if (args.empty())
+        throw Error(command + " needs " + what);
+    std::string value = args.front();
+    args.erase(args.begin());
+    expectNoMoreArguments(args);
+    return value;
+}
+
 Store takeStore(std::vector<std::string>& args)
 {
     std::string value;

@@ -1,6 +1,7 @@
 #include "core/backup/JournalArchive.h"
 
 #include "core/Error.h"
+#include "core/RegularFile.h"
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
 #include "core/backup/Sha256.h"
@@ -185,9 +186,13 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
         return Error("Cannot read the archive \"" + shown + "\". " + why);
     };
     // A folder, a FIFO or a device is refused before anything waits on it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw unreadable(std::string(std::strerror(errno)) + ".");
+    int opened = -1;
+    try {
+        opened = openRegularFile(path);
+    } catch (const Error& error) {
+        throw unreadable(error.what());
+    }
+    const int fd = opened;
     struct FdCloser
     {
         int fd;
@@ -196,9 +201,6 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
     struct stat info = {};
     if (::fstat(fd, &info) != 0)
         throw unreadable(std::string(std::strerror(errno)) + ".");
-    if (!S_ISREG(info.st_mode))
-        throw unreadable("It is not a file.");
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const std::uint64_t archiveBytes = static_cast<std::uint64_t>(info.st_size);
 
     std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());

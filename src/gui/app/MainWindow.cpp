@@ -257,7 +257,8 @@ void MainWindow::leaveFullScreen()
     move(m_windowedPlace);
     statusBar()->show();
     owner->setFullScreen(false);
-    putFrameBack(50);
+    // Up to five seconds: a busy window manager frames the window late.
+    putFrameBack(250);
 }
 
 void MainWindow::putFrameBack(int triesLeft)

@@ -25,11 +25,7 @@ namespace {
 
 QStringList listed(QWidget* window)
 {
-    auto* list = widget<QListWidget>(window, "FileListBox1");
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
+    return listEntries(window, "FileListBox1");
 }
 
 // Runs `act` on the modal window with that name (any, for an empty name) once it shows (the caller

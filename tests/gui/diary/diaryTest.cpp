@@ -57,11 +57,7 @@ std::string bytesOf(const std::filesystem::path& file)
 
 QStringList listed(QWidget* window)
 {
-    const QAbstractItemModel* model = widget<QListView>(window, "FileListBox1")->model();
-    QStringList names;
-    for (int i = 0; i < model->rowCount(); ++i)
-        names << model->index(i, 0).data().toString();
-    return names;
+    return listEntries(window, "FileListBox1");
 }
 
 QString selected(QWidget* window)

@@ -128,9 +128,7 @@ void DiarySavesTest::theSaveDialogOpensInTheDiary()
 
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
     click(window.get(), "RadioButton5");
-    QVERIFY(!widget<QListWidget>(window.get(), "FileListBox1")
-                 ->findItems(QStringLiteral("Maria"), Qt::MatchExactly)
-                 .isEmpty());
+    QVERIFY(listEntries(window.get(), "FileListBox1").contains(QStringLiteral("Maria")));
 }
 
 void DiarySavesTest::aReadingOfFortyPositionsIsSavedWithThirtySet()

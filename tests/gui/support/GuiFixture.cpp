@@ -161,4 +161,13 @@ void clickListEntry(QWidget* root, const char* list, const QString& entry)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
 }
 
+QStringList listEntries(QWidget* root, const char* list)
+{
+    const QAbstractItemModel* model = widget<QAbstractItemView>(root, list)->model();
+    QStringList names;
+    for (int i = 0; i < model->rowCount(); ++i)
+        names << model->index(i, 0).data().toString();
+    return names;
+}
+
 } // namespace kestrava::test

@@ -87,5 +87,7 @@ void click(QWidget* root, const char* button);
 void showPageOf(QWidget* target);
 // Selects an entry of a list with the mouse.
 void clickListEntry(QWidget* root, const char* list, const QString& entry);
+// The entries a list shows, in order: a list widget or a view over a model.
+QStringList listEntries(QWidget* root, const char* list);
 
 } // namespace kestrava::test
