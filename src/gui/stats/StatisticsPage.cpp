@@ -239,23 +239,23 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
 void StatisticsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Shown first with the figures counted before; the stores are looked at after.
-    if (!m_counted) {
-        reload(false);
-        return;
-    }
+    // Shown with what the indexes hold (counted now on a first show); the
+    // stores' files are looked at once the page has painted.
+    if (!m_counted)
+        reload(false, false);
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             reload(false);
     });
 }
 
-void StatisticsPage::reload(bool force)
+void StatisticsPage::reload(bool force, bool lookAtFiles)
 {
     std::vector<std::uint64_t> generations;
     for (Store store : {Store::Database, Store::Diary}) {
         StoreIndexModel& index = m_state.storeIndex(store);
-        index.refresh();
+        if (lookAtFiles || !index.isRead())
+            index.refresh();
         generations.push_back(index.index().generation());
     }
     const bool readingsChanged = force || !m_counted || *m_counted != generations;

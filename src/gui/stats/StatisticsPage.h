@@ -42,7 +42,10 @@ protected:
 
 private:
     // `force`: count again even when nothing changed.
-    void reload(bool force);
+    // Counts again when the readings, the titles or the day changed (always
+    // when forced). Without lookAtFiles an index already read is taken as it
+    // stands, so a first show paints before the files' times are checked.
+    void reload(bool force, bool lookAtFiles = true);
     StatsFilter filter() const;
     void showFigures();
     void fillChart(const CardStatistics& stats);
