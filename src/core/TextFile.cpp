@@ -54,7 +54,12 @@ std::string joinLines(const Lines& lines)
     return text;
 }
 
-int openRegularFile(const fs::path& path)
+RegularFile::~RegularFile()
+{
+    ::close(m_fd);
+}
+
+RegularFile openRegularFile(const fs::path& path)
 {
     const auto fail = [](const std::string& why) {
         return Error(why);
@@ -81,7 +86,7 @@ int openRegularFile(const fs::path& path)
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
+    return RegularFile(fd, static_cast<std::uint64_t>(info.st_size));
 }
 
 std::string readFile(const fs::path& path)
@@ -89,23 +94,16 @@ std::string readFile(const fs::path& path)
     const auto fail = [&](const char* what, const std::string& why) {
         return Error(std::string(what) + " \"" + path.string() + "\". " + why);
     };
-    int opened = -1;
-    try {
-        opened = openRegularFile(path);
-    } catch (const Error& error) {
-        throw fail("Cannot open file", error.what());
-    }
-    const int fd = opened;
-    struct FdCloser
-    {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        throw fail("Cannot open file", std::string(std::strerror(errno)) + ".");
+    const RegularFile file = [&] {
+        try {
+            return openRegularFile(path);
+        } catch (const Error& error) {
+            throw fail("Cannot open file", error.what());
+        }
+    }();
+    const int fd = file.fd();
     // One read of the size the file has now, then on to its end in case it grew.
-    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::string text(static_cast<std::size_t>(file.size()) + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         if (used == text.size())

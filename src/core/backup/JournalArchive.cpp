@@ -9,12 +9,7 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -186,22 +181,15 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
         return Error("Cannot read the archive \"" + shown + "\". " + why);
     };
     // A folder, a FIFO or a device is refused before anything waits on it.
-    int opened = -1;
-    try {
-        opened = openRegularFile(path);
-    } catch (const Error& error) {
-        throw unreadable(error.what());
-    }
-    const int fd = opened;
-    struct FdCloser
-    {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0)
-        throw unreadable(std::string(std::strerror(errno)) + ".");
-    const std::uint64_t archiveBytes = static_cast<std::uint64_t>(info.st_size);
+    const RegularFile file = [&] {
+        try {
+            return openRegularFile(path);
+        } catch (const Error& error) {
+            throw unreadable(error.what());
+        }
+    }();
+    const int fd = file.fd();
+    const std::uint64_t archiveBytes = file.size();
 
     std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
     archive* a = reader.get();
