@@ -2,6 +2,7 @@
 // and filtering all of them by a word of the question, against a bare read
 // of the folder's names ("ratio" of listing = list / bare read).
 
+#include "SampleReadings.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/diary/ReadingStore.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
-#include <fstream>
 #include <random>
 #include <unistd.h>
 
@@ -30,34 +30,16 @@ public:
     {
         fs::remove_all(m_folder.root());
         fs::create_directories(m_folder.diary());
-        const char* people[] = {"Anna", "bert", "Carla", "dave", "Eva", "frank"};
-        const char* spreads[] = {"Celtic Cross", "three Cards", "Horseshoe", "Star"};
-        const char* questions[] = {"Will it rain tomorrow?", "What about work?",
-                                   "Shall I move to the sea?", "How is the family?"};
         std::mt19937 chance(11);
         for (int i = 0; i < kReadings; ++i) {
-            DiaryEntry entry;
-            entry.spreadName = spreads[i % 4];
-            entry.person = people[i % 6];
-            entry.dateTime = "2024-" + std::to_string(10 + i % 3) + "-" +
-                             std::to_string(10 + i % 18) + ", 14-07";
-            entry.question = {questions[chance() % 4], "Line two of the notes."};
-            const int cards = 10;
-            entry.cards = std::to_string(cards);
-            entry.description = {"A spread of ten cards.<br />", "Laid as a cross.<br />"};
-            entry.comments = {"Read from the centre out.<br />"};
-            for (int j = 0; j < cards; ++j) {
-                entry.meanings.push_back("What position " + std::to_string(j + 1) + " means");
-                entry.positions.push_back(std::to_string(5 + 40 * j) + ",5");
-                entry.fortune.push_back(std::to_string(chance() % 79));
-                entry.mirrors.emplace_back(chance() % 2 ? "normal" : "reversed");
-            }
-            const std::string name = std::string(people[i % 6]) + " " + std::to_string(i) + ", " +
-                                     entry.spreadName + ", " + entry.dateTime;
+            const DiaryEntry entry =
+                bench::sampleReading(i,
+                                     "2024-" + std::to_string(10 + i % 3) + "-" +
+                                         std::to_string(10 + i % 18) + ", 14-07",
+                                     chance);
+            const std::string name = bench::sampleName(i, entry, true);
             m_names.push_back(name);
-            // Plain writes: the store's own save would sync every file.
-            std::ofstream out(m_folder.diary() / (name + ".srml"), std::ios::binary);
-            out << joinLines(composeDiary(entry));
+            bench::writeSampleReading(m_folder.diary(), name, entry);
         }
     }
     ~StoreFolder()

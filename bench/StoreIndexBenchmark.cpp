@@ -4,6 +4,7 @@
 // of the calendar, a day chosen, "on this day", a filter key and the
 // statistics of both stores counted from the index.
 
+#include "SampleReadings.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/diary/StoreIndex.h"
@@ -31,10 +32,6 @@ public:
         fs::remove_all(m_folder.root());
         fs::create_directories(m_folder.diary());
         fs::create_directories(m_folder.database());
-        const char* people[] = {"Anna", "bert", "Carla", "dave", "Eva", "frank"};
-        const char* spreads[] = {"Celtic Cross", "three Cards", "Horseshoe", "Star"};
-        const char* questions[] = {"Will it rain tomorrow?", "What about work?",
-                                   "Shall I move to the sea?", "How is the family?"};
         const char* patterns[] = {"yyyy-mm-dd, hh-nn", "yyyy-mm-dd", "dd-mm-yyyy"};
         std::mt19937 chance(11);
         const int first = dayNumber(2019, 1, 1);
@@ -42,27 +39,10 @@ public:
             DateTime moment = dateOfDay(first + static_cast<int>(chance() % 2900));
             moment.hour = static_cast<int>(chance() % 24);
             moment.minute = static_cast<int>(chance() % 60);
-            DiaryEntry entry;
-            entry.spreadName = spreads[i % 4];
-            entry.person = people[i % 6];
             // One in fifty has a date no pattern reads.
-            entry.dateTime = i % 50 == 0 ? "some day" : formatDateTime(patterns[i % 3], moment);
-            entry.question = {questions[chance() % 4], "Line two of the notes."};
-            const int cards = 10;
-            entry.cards = std::to_string(cards);
-            entry.description = {"A spread of ten cards.<br />", "Laid as a cross.<br />"};
-            entry.comments = {"Read from the centre out.<br />"};
-            for (int j = 0; j < cards; ++j) {
-                entry.meanings.push_back("What position " + std::to_string(j + 1) + " means");
-                entry.positions.push_back(std::to_string(5 + 40 * j) + ",5");
-                entry.fortune.push_back(std::to_string(chance() % 79));
-                entry.mirrors.emplace_back(chance() % 2 ? "normal" : "reversed");
-            }
-            const std::string name =
-                std::string(people[i % 6]) + " " + std::to_string(i) + ", " + entry.spreadName;
-            // Plain writes: the store's own save would sync every file.
-            std::ofstream out(m_folder.diary() / (name + ".srml"), std::ios::binary);
-            out << joinLines(composeDiary(entry));
+            const DiaryEntry entry = bench::sampleReading(
+                i, i % 50 == 0 ? "some day" : formatDateTime(patterns[i % 3], moment), chance);
+            bench::writeSampleReading(m_folder.diary(), bench::sampleName(i, entry, false), entry);
         }
     }
     ~DatedStore()

@@ -6,6 +6,7 @@
 // With "--hold SECONDS" (and "--language RU") the window stays up afterwards
 // on My Readings with the calendar open, for a screenshot.
 
+#include "SampleReadings.h"
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/MainWindow.h"
 #include "gui/stats/StatisticsPage.h"
@@ -19,7 +20,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <random>
 
@@ -31,31 +31,14 @@ namespace {
 void writeStore(const std::filesystem::path& folder, int readings)
 {
     std::filesystem::create_directories(folder);
-    const char* people[] = {"Anna", "bert", "Carla", "dave", "Eva", "frank"};
-    const char* spreads[] = {"Celtic Cross", "three Cards", "Horseshoe", "Star"};
-    const char* questions[] = {"Will it rain tomorrow?", "What about work?",
-                               "Shall I move to the sea?", "How is the family?"};
     std::mt19937 chance(7);
     const int first = dayNumber(2019, 1, 1);
     for (int i = 0; i < readings; ++i) {
         DateTime moment = dateOfDay(first + static_cast<int>(chance() % 2900));
         moment.hour = static_cast<int>(chance() % 24);
-        DiaryEntry entry;
-        entry.spreadName = spreads[i % 4];
-        entry.person = people[i % 6];
-        entry.dateTime = formatDateTime("yyyy-mm-dd, hh-nn", moment);
-        entry.question = {questions[chance() % 4], "Line two of the notes."};
-        entry.cards = "10";
-        for (int j = 0; j < 10; ++j) {
-            entry.meanings.push_back("What position " + std::to_string(j + 1) + " means");
-            entry.positions.push_back(std::to_string(5 + 40 * j) + ",5");
-            entry.fortune.push_back(std::to_string(chance() % 79));
-            entry.mirrors.emplace_back(chance() % 2 ? "normal" : "reversed");
-        }
-        const std::string name = std::string(people[i % 6]) + " " + std::to_string(i) + ", " +
-                                 entry.spreadName + ", " + entry.dateTime;
-        std::ofstream out(folder / (name + ".srml"), std::ios::binary);
-        out << joinLines(composeDiary(entry));
+        const DiaryEntry entry =
+            bench::sampleReading(i, formatDateTime("yyyy-mm-dd, hh-nn", moment), chance);
+        bench::writeSampleReading(folder, bench::sampleName(i, entry, true), entry);
     }
 }
 
