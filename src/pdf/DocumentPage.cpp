@@ -1,5 +1,7 @@
 #include "pdf/DocumentPage.h"
 
+#include "pdf/PageLayout.h"
+
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -34,6 +36,12 @@ void makeDocumentOnly(QWebEnginePage& page)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+}
+
+void printPageToPdf(QWebEnginePage& page, std::function<void(const QByteArray&)> done)
+{
+    page.printToPdf([done = std::move(done)](const QByteArray& pdf) { done(pdf); },
+                    readingPageLayout());
 }
 
 } // namespace kestrava

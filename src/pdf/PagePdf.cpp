@@ -3,12 +3,12 @@
 #include "core/Error.h"
 #include "core/TextFile.h"
 #include "pdf/DocumentPage.h"
+#include "pdf/PdfFile.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -67,26 +67,6 @@ bool waitFor(const std::function<void(std::function<void()>)>& start)
 }
 
 } // namespace
-
-QPageLayout readingPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
-}
-
-void printPageToPdf(QWebEnginePage& page, std::function<void(const QByteArray&)> done)
-{
-    page.printToPdf([done = std::move(done)](const QByteArray& pdf) { done(pdf); },
-                    readingPageLayout());
-}
-
-void writePdf(const std::filesystem::path& file, const QByteArray& pdf)
-{
-    if (pdf.isEmpty())
-        throw Error("Cannot save " + file.string() + ": the page could not be printed.");
-    writeFileAtomically(file,
-                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
-}
 
 void ensurePdfApplication()
 {

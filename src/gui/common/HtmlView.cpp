@@ -3,18 +3,25 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "gui/common/Texts.h"
-#include "pdf/DocumentPage.h"
+#include "web/WebView.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QStackedLayout>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
+
+// The application's shared OpenGL context, which the engine draws through.
+// QtGui makes it at start when asked to, in every program that asks, whether
+// it shows a page or not; this program makes it when the engine is loaded.
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace kestrava {
 
@@ -25,29 +32,83 @@ constexpr std::uintmax_t kMaxContentBytes = 1'900'000;
 
 // Why a save failed, in the program's own words: the engine's own texts come
 // from resources that are not always there.
-QString failureText(QWebEngineDownloadRequest::DownloadInterruptReason reason)
+QString failureText(web::SaveFailure failure)
 {
-    using R = QWebEngineDownloadRequest;
-    switch (reason) {
-    case R::FileAccessDenied:
+    switch (failure) {
+    case web::SaveFailure::AccessDenied:
         return QStringLiteral("access to the file was denied.");
-    case R::FileNoSpace:
+    case web::SaveFailure::NoSpace:
         return QStringLiteral("the disk is full.");
-    case R::FileNameTooLong:
+    case web::SaveFailure::NameTooLong:
         return QStringLiteral("the file name is too long.");
-    case R::FileTooLarge:
+    case web::SaveFailure::TooLarge:
         return QStringLiteral("the file is too large for the disk.");
-    case R::UserCanceled:
+    case web::SaveFailure::Cancelled:
         return QStringLiteral("the save was cancelled.");
-    default:
-        return QStringLiteral("the page could not be written.");
+    case web::SaveFailure::Other:
+        break;
     }
+    return QStringLiteral("the page could not be written.");
 }
 
-// One profile for every view: the engine's own, which keeps nothing on disk.
-QWebEngineProfile* sharedProfile()
+// The engine shares the application's OpenGL context; it must exist before
+// the engine starts. Where no OpenGL is to be had the engine draws without.
+void prepareSharedContext()
 {
-    return QWebEngineProfile::defaultProfile();
+    if (qt_gl_global_share_context())
+        return;
+    auto* context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+struct LoadedModule
+{
+    const web::Module* module = nullptr;
+    QString failure;
+};
+
+LoadedModule loadModule()
+{
+    prepareSharedContext();
+    LoadedModule loaded;
+    const QString name = QStringLiteral(KESTRAVA_WEB_MODULE_NAME);
+    // Beside the program first; a test or a tool run in the build finds the
+    // build's own.
+    for (const QString& file : {QCoreApplication::applicationDirPath() + u'/' + name,
+                                QStringLiteral(KESTRAVA_WEB_MODULE_FILE)}) {
+        if (!QFileInfo(file).isFile()) {
+            if (loaded.failure.isEmpty())
+                loaded.failure = QStringLiteral("%1 is missing.").arg(file);
+            continue;
+        }
+        // Never unloaded: the engine's threads run until the program ends.
+        QLibrary library(file);
+        if (!library.load()) {
+            loaded.failure = library.errorString();
+            continue;
+        }
+        using Entry = const web::Module* (*)();
+        const auto entry = reinterpret_cast<Entry>(library.resolve(web::kModuleEntry));
+        const web::Module* module = entry ? entry() : nullptr;
+        if (!module || module->version != web::kModuleVersion) {
+            loaded.failure =
+                QStringLiteral("%1 belongs to another version of the program.").arg(file);
+            continue;
+        }
+        loaded.module = module;
+        loaded.failure.clear();
+        break;
+    }
+    return loaded;
+}
+
+// Loaded once, at the first view that needs it.
+const LoadedModule& engine()
+{
+    static const LoadedModule loaded = loadModule();
+    return loaded;
 }
 
 } // namespace
@@ -70,29 +131,42 @@ void HtmlView::prepareEngine()
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--renderer-process-limit"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
-    // The embedded browser shares its OpenGL context with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-QWebEngineView* HtmlView::view()
+web::View* HtmlView::view()
 {
-    if (m_view)
+    if (m_view || m_unavailable)
         return m_view;
-    m_view = new QWebEngineView(this);
-    auto* page = new QWebEnginePage(sharedProfile(), m_view);
-    makeDocumentOnly(*page);
-    m_view->setPage(page);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_loading = true; });
-    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    const LoadedModule& loaded = engine();
+    if (!loaded.module) {
+        // Said in place of the page, once; the view stays without a page.
+        m_unavailable = true;
+        auto* note =
+            new QLabel(QStringLiteral("The page cannot be shown: %1").arg(loaded.failure), this);
+        note->setObjectName(QStringLiteral("HtmlViewUnavailable"));
+        note->setWordWrap(true);
+        note->setAlignment(Qt::AlignCenter);
+        layout()->addWidget(note);
+        m_pending.reset();
+        return nullptr;
+    }
+    web::ViewEvents events;
+    events.loadStarted = [this] {
+        m_loading = true;
+    };
+    events.loadFinished = [this](bool ok) {
         m_loading = false;
         emit loadFinished(ok);
-    });
-    connect(m_view, &QWebEngineView::printFinished, this, &HtmlView::printFinished);
-    layout()->addWidget(m_view);
-    setFocusProxy(m_view);
+    };
+    events.printFinished = [this](bool ok) {
+        emit printFinished(ok);
+    };
+    m_view = loaded.module->createView(this, std::move(events));
+    QWidget* shown = m_view->widget();
+    layout()->addWidget(shown);
+    setFocusProxy(shown);
     if (isVisible())
-        m_view->show();
+        shown->show();
     if (m_pending) {
         const Pending pending = std::move(*m_pending);
         m_pending.reset();
@@ -109,7 +183,8 @@ void HtmlView::showEvent(QShowEvent* event)
 
 QWebEnginePage* HtmlView::page()
 {
-    return view()->page();
+    web::View* shown = view();
+    return shown ? shown->page() : nullptr;
 }
 
 QString HtmlView::title() const
@@ -126,7 +201,18 @@ QUrl HtmlView::url() const
 
 void HtmlView::print(QPrinter* printer)
 {
-    view()->print(printer);
+    if (web::View* shown = view())
+        shown->print(printer);
+    else
+        emit printFinished(false);
+}
+
+void HtmlView::printToPdf(std::function<void(const QByteArray&)> done)
+{
+    if (web::View* shown = view())
+        shown->printToPdf(std::move(done));
+    else
+        done(QByteArray());
 }
 
 void HtmlView::showFile(const std::filesystem::path& file)
@@ -145,18 +231,19 @@ void HtmlView::showFile(const std::filesystem::path& file)
         }
     }
     if (!m_view && !isVisible()) {
-        m_pending = std::move(pending);
+        if (!m_unavailable)
+            m_pending = std::move(pending);
         return;
     }
-    view();
-    display(pending);
+    if (view())
+        display(pending);
 }
 
 void HtmlView::display(const Pending& pending)
 {
     m_loading = true;
     if (pending.content)
-        m_view->setContent(*pending.content, QStringLiteral("text/html"), pending.url);
+        m_view->setContent(*pending.content, pending.url);
     else if (pending.url == m_view->url())
         m_view->reload();
     else
@@ -165,8 +252,7 @@ void HtmlView::display(const Pending& pending)
 
 void HtmlView::waitUntilLoaded()
 {
-    view();
-    if (!m_loading)
+    if (!view() || !m_loading)
         return;
     QEventLoop loop;
     connect(this, &HtmlView::loadFinished, &loop, &QEventLoop::quit);
@@ -185,43 +271,30 @@ void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& folder)
             Answer::Yes)
         return;
     waitUntilLoaded();
-    QWebEngineProfile* profile = page()->profile();
     const QString target = pathText(*file);
-    auto* guard = new QObject(this);
-    Prompter* asker = &prompter;
-    connect(profile, &QWebEngineProfile::downloadRequested, guard,
-            [this, guard, target, asker](QWebEngineDownloadRequest* download) {
-                // The engine reports the end of a download through several
-                // signals in an order of its own; the first one that finds it
-                // over settles it, once.
-                auto settled = std::make_shared<bool>(false);
-                const auto settle = [this, download, target, asker, settled] {
-                    const auto state = download->state();
-                    if (*settled || !download->isFinished() ||
-                        (state != QWebEngineDownloadRequest::DownloadCompleted &&
-                         state != QWebEngineDownloadRequest::DownloadCancelled &&
-                         state != QWebEngineDownloadRequest::DownloadInterrupted))
-                        return;
-                    *settled = true;
-                    // Only a completed download is a save; anything else says why.
-                    // The engine may call a download complete that wrote
-                    // elsewhere (a folder in the file's place): the file must be there.
-                    std::error_code error;
-                    if (state == QWebEngineDownloadRequest::DownloadCompleted &&
-                        std::filesystem::is_regular_file(toPath(target), error)) {
-                        emit saved(target);
-                        return;
-                    }
-                    asker->tell(
-                        toBytes(QStringLiteral("Cannot save %1: %2")
-                                    .arg(target, failureText(download->interruptReason()))));
-                    emit saveFailed(target);
-                };
-                connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, settle);
-                connect(download, &QWebEngineDownloadRequest::stateChanged, this, settle);
-                guard->deleteLater();
-            });
-    page()->save(target, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    const auto report = [this, target, asker = &prompter](bool completed, web::SaveFailure why) {
+        // Only a completed download is a save; anything else says why. The
+        // engine may call a download complete that wrote elsewhere (a folder
+        // in the file's place): the file must be there.
+        std::error_code missing;
+        if (completed && std::filesystem::is_regular_file(toPath(target), missing)) {
+            emit saved(target);
+            return;
+        }
+        asker->tell(toBytes(QStringLiteral("Cannot save %1: %2").arg(target, failureText(why))));
+        emit saveFailed(target);
+    };
+    web::View* shown = view();
+    if (!shown) {
+        report(false, web::SaveFailure::Other);
+        return;
+    }
+    // The answer comes later, from the engine; a view gone by then hears nothing.
+    const QPointer<HtmlView> self(this);
+    shown->save(target, [self, report](bool completed, web::SaveFailure why) {
+        if (self)
+            report(completed, why);
+    });
 }
 
 } // namespace kestrava

@@ -2,24 +2,29 @@
 
 #include <QByteArray>
 #include <QUrl>
-#include <QWebEnginePage>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QPrinter;
-class QWebEngineView;
+class QWebEnginePage;
 
 namespace kestrava {
 
 class Prompter;
 
+namespace web {
+class View;
+}
+
 // The embedded HTML view of the generated pages. Pages are documents, not
 // programs: JavaScript is off and nothing is fetched from the network, as
 // description files may come from anywhere. The browser engine behind it is
-// created when the view is first shown or its page is first needed, so a
-// window whose pages show none starts without it; all views share one
-// profile.
+// a module loaded, and the view created, when a view is first shown or its
+// page is first needed, so a window whose pages show none starts without the
+// engine; all views share one profile. Where the engine cannot be loaded the
+// view says why in place of the page.
 class HtmlView : public QWidget
 {
     Q_OBJECT
@@ -29,7 +34,7 @@ public:
     ~HtmlView() override;
 
     // What the engine needs before the application object exists: no
-    // sandbox for root, one renderer for all views, shared OpenGL contexts.
+    // sandbox for root, one renderer for all views.
     static void prepareEngine();
 
     // Shows a local file; showing the same file again reloads it. A view not
@@ -43,11 +48,15 @@ public:
 
     // Whether the engine's view exists yet.
     bool isCreated() const { return m_view != nullptr; }
-    // The page shown, creating the view first when needed.
+    // The page shown, creating the view first when needed; none when the
+    // engine cannot be loaded.
     QWebEnginePage* page();
     QString title() const;
     QUrl url() const;
     void print(QPrinter* printer);
+    // Prints the page shown to PDF on the reading's paper; an empty document
+    // means it could not be printed.
+    void printToPdf(std::function<void(const QByteArray&)> done);
 
 signals:
     void loadFinished(bool ok);
@@ -65,10 +74,11 @@ private:
         std::optional<QByteArray> content;
     };
 
-    QWebEngineView* view();
+    web::View* view();
     void display(const Pending& pending);
 
-    QWebEngineView* m_view = nullptr;
+    web::View* m_view = nullptr;
+    bool m_unavailable = false;
     std::optional<Pending> m_pending;
     bool m_loading = false;
 };

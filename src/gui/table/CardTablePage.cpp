@@ -12,7 +12,8 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
-#include "pdf/PagePdf.h"
+#include "pdf/PageLayout.h"
+#include "pdf/PdfFile.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -339,7 +340,7 @@ void CardTablePage::savePdf()
         // The engine prints on its own time; one print at a time.
         m_savePdfButton->setEnabled(false);
         const QPointer<CardTablePage> self(this);
-        printPageToPdf(*m_report->page(), [self, target = *file](const QByteArray& pdf) {
+        m_report->printToPdf([self, target = *file](const QByteArray& pdf) {
             if (!self)
                 return;
             self->m_savePdfButton->setEnabled(true);

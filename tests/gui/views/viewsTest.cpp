@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebEnginePage>
 
 using namespace kestrava;
 using namespace kestrava::test;

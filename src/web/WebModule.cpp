@@ -1,0 +1,114 @@
+// The browser engine's side of the program's page views, built as a module of
+// its own and loaded at the first page shown.
+
+#include "pdf/DocumentPage.h"
+#include "web/WebView.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <memory>
+
+namespace kestrava::web {
+
+namespace {
+
+SaveFailure failureOf(QWebEngineDownloadRequest::DownloadInterruptReason reason)
+{
+    using R = QWebEngineDownloadRequest;
+    switch (reason) {
+    case R::FileAccessDenied:
+        return SaveFailure::AccessDenied;
+    case R::FileNoSpace:
+        return SaveFailure::NoSpace;
+    case R::FileNameTooLong:
+        return SaveFailure::NameTooLong;
+    case R::FileTooLarge:
+        return SaveFailure::TooLarge;
+    case R::UserCanceled:
+        return SaveFailure::Cancelled;
+    default:
+        return SaveFailure::Other;
+    }
+}
+
+class EngineView final : public QWebEngineView, public View
+{
+public:
+    EngineView(QWidget* parent, ViewEvents events) : QWebEngineView(parent)
+    {
+        // One profile for every view: the engine's own, which keeps nothing on disk.
+        auto* shown = new QWebEnginePage(QWebEngineProfile::defaultProfile(), this);
+        makeDocumentOnly(*shown);
+        setPage(shown);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        if (events.loadStarted)
+            connect(this, &QWebEngineView::loadStarted, this, events.loadStarted);
+        if (events.loadFinished)
+            connect(this, &QWebEngineView::loadFinished, this, events.loadFinished);
+        if (events.printFinished)
+            connect(this, &QWebEngineView::printFinished, this, events.printFinished);
+    }
+
+    QWidget* widget() override { return this; }
+    QWebEnginePage* page() override { return QWebEngineView::page(); }
+    void setContent(const QByteArray& html, const QUrl& base) override
+    {
+        QWebEngineView::setContent(html, QStringLiteral("text/html"), base);
+    }
+    void load(const QUrl& url) override { QWebEngineView::load(url); }
+    void reload() override { QWebEngineView::reload(); }
+    QUrl url() const override { return QWebEngineView::url(); }
+    QString title() const override { return QWebEngineView::title(); }
+    void print(QPrinter* printer) override { QWebEngineView::print(printer); }
+    void printToPdf(std::function<void(const QByteArray&)> done) override
+    {
+        printPageToPdf(*page(), std::move(done));
+    }
+
+    void save(const QString& file,
+              std::function<void(bool completed, SaveFailure why)> done) override
+    {
+        QWebEngineProfile* profile = page()->profile();
+        auto* guard = new QObject(this);
+        connect(profile, &QWebEngineProfile::downloadRequested, guard,
+                [this, guard, done](QWebEngineDownloadRequest* download) {
+                    // The engine reports the end of a download through several
+                    // signals in an order of its own; the first one that finds
+                    // it over settles it, once.
+                    auto settled = std::make_shared<bool>(false);
+                    const auto settle = [download, done, settled] {
+                        const auto state = download->state();
+                        if (*settled || !download->isFinished() ||
+                            (state != QWebEngineDownloadRequest::DownloadCompleted &&
+                             state != QWebEngineDownloadRequest::DownloadCancelled &&
+                             state != QWebEngineDownloadRequest::DownloadInterrupted))
+                            return;
+                        *settled = true;
+                        done(state == QWebEngineDownloadRequest::DownloadCompleted,
+                             failureOf(download->interruptReason()));
+                    };
+                    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, settle);
+                    connect(download, &QWebEngineDownloadRequest::stateChanged, this, settle);
+                    guard->deleteLater();
+                });
+        page()->save(file, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    }
+};
+
+View* createView(QWidget* parent, ViewEvents events)
+{
+    return new EngineView(parent, std::move(events));
+}
+
+constexpr Module kModule{kModuleVersion, &createView};
+
+} // namespace
+
+} // namespace kestrava::web
+
+extern "C" __attribute__((visibility("default"))) const kestrava::web::Module* kestrava_web_module()
+{
+    return &kestrava::web::kModule;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QPrinter;
+class QWebEnginePage;
+class QWidget;
+
+// The browser engine is heavy: linked into the program it is loaded, and its
+// graphics prepared, at every start. So the program reaches it only through
+// this interface, implemented by a module loaded when the first page is shown.
+namespace kestrava::web {
+
+// Why the engine did not write a page.
+enum class SaveFailure { AccessDenied, NoSpace, NameTooLong, TooLarge, Cancelled, Other };
+
+struct ViewEvents
+{
+    std::function<void()> loadStarted;
+    std::function<void(bool ok)> loadFinished;
+    std::function<void(bool ok)> printFinished;
+};
+
+// One view of a generated page: JavaScript off, nothing fetched from the
+// network, one profile shared by every view. The widget is owned by the
+// parent it was created under, and the view goes with it.
+class View
+{
+public:
+    virtual ~View() = default;
+
+    virtual QWidget* widget() = 0;
+    virtual QWebEnginePage* page() = 0;
+    virtual void setContent(const QByteArray& html, const QUrl& base) = 0;
+    virtual void load(const QUrl& url) = 0;
+    virtual void reload() = 0;
+    virtual QUrl url() const = 0;
+    virtual QString title() const = 0;
+    virtual void print(QPrinter* printer) = 0;
+    // Prints the page as shown, on A4 with the reading's margins; an empty
+    // document means the engine failed.
+    virtual void printToPdf(std::function<void(const QByteArray&)> done) = 0;
+    // Writes the page as one HTML file; `done` is called once, with no
+    // failure when the engine says it completed.
+    virtual void save(const QString& file,
+                      std::function<void(bool completed, SaveFailure why)> done) = 0;
+};
+
+struct Module
+{
+    // Changes whenever this interface does, so a stale module is refused.
+    int version;
+    View* (*createView)(QWidget* parent, ViewEvents events);
+};
+
+inline constexpr int kModuleVersion = 1;
+inline constexpr const char* kModuleEntry = "kestrava_web_module";
+
+} // namespace kestrava::web
