@@ -184,11 +184,11 @@ void showPageOf(QWidget* target)
     QCoreApplication::processEvents();
 }
 
-void clickEntry(QListWidget* list, int row)
+void clickEntry(QAbstractItemView* list, int row)
 {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const QModelIndex entry = list->model()->index(row, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
 }
 
 int walk(const fs::path& root, int deals)
@@ -236,7 +236,7 @@ int walk(const fs::path& root, int deals)
     settle(2000);
     reportMemory("pss_after_deals");
 
-    auto* readings = find<QListWidget>(&window, "FileListBox1");
+    auto* readings = find<QAbstractItemView>(&window, "FileListBox1");
     showPageOf(readings);
     clickEntry(readings, 0);
     auto* load = find<QAbstractButton>(&window, "Button8");
