@@ -203,6 +203,9 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     // The store is known before the buttons are set, so its folder is read once.
     m_store = storeOfSetting(state.preferences.savedReadingsStore);
     binder->refresh();
+    // A large store is read while the window starts, not before it shows;
+    // the list fills when the read ends, or at the first look that needs it.
+    shownIndex().prefetch();
     showStore(m_store);
 }
 
@@ -255,8 +258,9 @@ void MyReadingsPage::showStore(Store store)
 {
     m_store = store;
     StoreIndexModel& index = shownIndex();
-    // A store read before shows at once and is looked at again after.
-    const bool known = index.isRead();
+    // A store read before, or being read, shows at once and is looked at
+    // again after.
+    const bool known = index.isRead() || index.isReading();
     if (!known)
         index.refresh();
     m_model->setSource(&index);

@@ -421,6 +421,9 @@ void ReadingsCalendar::setChosenDay(std::optional<int> day)
 
 void ReadingsCalendar::recount()
 {
+    // A store still being read is counted when the read ends.
+    if (m_source && m_source->isReading())
+        return;
     if (m_source) {
         m_undated->setText(undatedText(m_texts, m_source->index().undatedCount()));
         m_undated->setAccessibleName(m_undated->text());

@@ -15,7 +15,9 @@ void ReadingsListModel::setSource(StoreIndexModel* source)
     disconnect(m_changed);
     m_source = source;
     if (m_source) {
-        m_source->index();
+        // A store still being read shows when the read ends.
+        if (!m_source->isReading())
+            m_source->index();
         m_changed = connect(m_source, &StoreIndexModel::changed, this, [this] {
             beginResetModel();
             endResetModel();

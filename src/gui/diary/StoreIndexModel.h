@@ -3,6 +3,7 @@
 #include "core/diary/StoreIndex.h"
 
 #include <QObject>
+#include <future>
 
 namespace kestrava {
 
@@ -15,11 +16,21 @@ class StoreIndexModel : public QObject
 
 public:
     StoreIndexModel(const ProgramFolder& folder, Store store, QObject* parent);
+    ~StoreIndexModel() override;
 
     Store store() const { return m_index.store(); }
-    // The index, read whole the first time it is asked for.
+    // The index, read whole the first time it is asked for; a read begun
+    // beforehand is waited for.
     const StoreIndex& index();
+    // Whether the index holds the store: false while it is still being read.
     bool isRead() const { return m_index.isRead(); }
+    bool isReading() const { return m_reading.valid(); }
+
+    // Begins reading the whole store on a worker thread, so that a large
+    // store is read while the window starts rather than before it shows.
+    // The index takes what was read, and `changed` is heard, on this thread,
+    // when the read ends or the index is first asked for.
+    void prefetch();
 
     // Looks at the folder again: new entries and files whose time or size
     // changed are read, vanished ones dropped. Emits `changed` when anything did.
@@ -32,7 +43,11 @@ signals:
     void changed();
 
 private:
+    // Takes a read begun by prefetch, waiting for it when it is still going.
+    void settle();
+
     StoreIndex m_index;
+    std::future<StoreIndex> m_reading;
 };
 
 } // namespace kestrava
