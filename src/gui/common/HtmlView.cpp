@@ -13,6 +13,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QStringList>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -75,9 +76,14 @@ LoadedModule loadModule()
     LoadedModule loaded;
     const QString name = QStringLiteral(KESTRAVA_WEB_MODULE_NAME);
     // Beside the program first; a test or a tool run in the build finds the
-    // build's own.
-    for (const QString& file : {QCoreApplication::applicationDirPath() + u'/' + name,
-                                QStringLiteral(KESTRAVA_WEB_MODULE_FILE)}) {
+    // build's own. KESTRAVA_WEB_MODULE names another (a package may keep it
+    // elsewhere).
+    QStringList files{QCoreApplication::applicationDirPath() + u'/' + name,
+                      QStringLiteral(KESTRAVA_WEB_MODULE_FILE)};
+    const QString chosen = qEnvironmentVariable("KESTRAVA_WEB_MODULE");
+    if (!chosen.isEmpty())
+        files = QStringList{chosen};
+    for (const QString& file : files) {
         if (!QFileInfo(file).isFile()) {
             if (loaded.failure.isEmpty())
                 loaded.failure = QStringLiteral("%1 is missing.").arg(file);

@@ -98,6 +98,7 @@ private slots:
     void theFilterAndTheDayTogether();
     void onThisDayNewestFirst();
     void changesShowAtOnce();
+    void theStoreIsReadWhileTheWindowStarts();
     void keysMoveBetweenDays();
     void theDetailsBelongToTheSelection();
     void secondLanguage();
@@ -233,6 +234,32 @@ void CalendarTest::changesShowAtOnce()
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
     QTRY_COMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024"));
     QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("four"), QStringLiteral("three")}));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+// The window reads the store on a worker thread as it starts: what it reads
+// shows without the page being opened, and a save made while it reads is
+// not lost to the read.
+void CalendarTest::theStoreIsReadWhileTheWindowStarts()
+{
+    ProgramFixture fixture;
+    for (int k = 0; k < 300; ++k)
+        writeDated(fixture, "entry " + std::to_string(k), "2024-03-12");
+    auto window = fixture.start();
+    QAbstractItemModel* model = widget<QListView>(window.get(), "FileListBox1")->model();
+    writeDated(fixture, "saved while reading", "2024-03-14");
+    window->state().announceSavedReadings();
+    QCOMPARE(model->rowCount(), 301);
+    QVERIFY(listed(window.get()).contains(QStringLiteral("saved while reading")));
+
+    // A second window: its read ends with no page shown, and the list fills.
+    auto second = fixture.start();
+    QAbstractItemModel* secondModel = widget<QListView>(second.get(), "FileListBox1")->model();
+    QTRY_COMPARE(secondModel->rowCount(), 301);
+    second->pages()->setCurrentIndex(MainWindow::MyReadings);
+    click(second.get(), "ButtonCalendar");
+    QCOMPARE(spokenDay(second.get(), 12), QStringLiteral("12 March 2024, 300 readings"));
+    QCOMPARE(spokenDay(second.get(), 14), QStringLiteral("14 March 2024, 1 reading"));
     QVERIFY(fixture.prompter.messages.empty());
 }
 
