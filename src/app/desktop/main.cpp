@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -24,8 +25,9 @@ int main(int argc, char* argv[])
             return 0;
 
         kestrava::applyApplicationIdentity(application, folder);
-        kestrava::SplashWindow splash(folder.xfiles() / "splash.jpg");
-        splash.show();
+        // Shown while the window is built, then let go with its picture.
+        auto splash = std::make_unique<kestrava::SplashWindow>(folder.xfiles() / "splash.jpg");
+        splash->show();
         application.processEvents();
 
         kestrava::GuiPrompter prompter;
@@ -46,7 +48,7 @@ int main(int argc, char* argv[])
         prompter.setParent(&window);
         QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
                          &kestrava::MainWindow::bringToFront);
-        splash.hide();
+        splash.reset();
         kestrava::PaintStamp::watch(window);
         window.show();
         return application.exec();
