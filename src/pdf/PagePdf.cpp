@@ -2,18 +2,14 @@
 
 #include "core/Error.h"
 #include "core/TextFile.h"
-#include "pdf/DocumentPage.h"
 #include "pdf/PdfFile.h"
+#include "web/ModuleLoader.h"
+#include "web/WebView.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -38,32 +34,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
             return;
     if (previousHandler)
         previousHandler(type, context, message);
-}
-
-struct Wait
-{
-    bool finished = false;
-    QEventLoop* loop = nullptr;
-};
-
-// Runs the event loop until the started work calls its finish or the time is
-// up; a finish that comes later finds nothing to wake.
-bool waitFor(const std::function<void(std::function<void()>)>& start)
-{
-    QEventLoop loop;
-    auto wait = std::make_shared<Wait>();
-    wait->loop = &loop;
-    start([wait] {
-        wait->finished = true;
-        if (wait->loop)
-            wait->loop->quit();
-    });
-    if (!wait->finished) {
-        QTimer::singleShot(kHeadlessTimeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    wait->loop = nullptr;
-    return wait->finished;
 }
 
 } // namespace
@@ -92,37 +62,23 @@ void ensurePdfApplication()
 void printFileToPdf(const std::filesystem::path& file, const std::filesystem::path& pdf)
 {
     ensurePdfApplication();
-    // What the engine hands back outlives the page, which may still call back as it goes.
-    auto loaded = std::make_shared<bool>(false);
-    auto document = std::make_shared<QByteArray>();
-    // A profile of its own keeps nothing on disk.
-    QWebEngineProfile profile;
-    QWebEnginePage page(&profile);
-    makeDocumentOnly(page);
-
-    QMetaObject::Connection loading;
-    const bool loadDone = waitFor([&](std::function<void()> finish) {
-        loading = QObject::connect(&page, &QWebEnginePage::loadFinished, &page,
-                                   [loaded, finish](bool ok) {
-                                       *loaded = ok;
-                                       finish();
-                                   });
-        page.load(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
-    });
-    QObject::disconnect(loading);
-    if (!loadDone || !*loaded)
+    QString failure;
+    const web::Module* engine = web::engineModule(failure);
+    if (!engine)
+        throw Error("Cannot save " + pdf.string() +
+                    ": the page cannot be printed: " + failure.toStdString());
+    const web::PrintedPage printed =
+        engine->printFile(QFile::decodeName(file.c_str()), kHeadlessTimeoutMs);
+    switch (printed.failure) {
+    case web::PrintedPage::Failure::NotShown:
         throw Error("Cannot save " + pdf.string() + ": the page " + file.string() +
                     " could not be shown.");
-
-    const bool printDone = waitFor([&](std::function<void()> finish) {
-        printPageToPdf(page, [document, finish](const QByteArray& bytes) {
-            *document = bytes;
-            finish();
-        });
-    });
-    if (!printDone)
+    case web::PrintedPage::Failure::NotFinished:
         throw Error("Cannot save " + pdf.string() + ": printing did not finish.");
-    writePdf(pdf, *document);
+    case web::PrintedPage::Failure::None:
+        break;
+    }
+    writePdf(pdf, printed.pdf);
 }
 
 void printHtmlToPdf(std::string_view html, const std::filesystem::path& pdf)

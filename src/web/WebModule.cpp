@@ -4,6 +4,8 @@
 #include "pdf/DocumentPage.h"
 #include "web/WebView.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -102,7 +104,76 @@ View* createView(QWidget* parent, ViewEvents events)
     return new EngineView(parent, std::move(events));
 }
 
-constexpr Module kModule{kModuleVersion, &createView};
+struct Wait
+{
+    bool finished = false;
+    QEventLoop* loop = nullptr;
+};
+
+// Runs the event loop until the started work calls its finish or the time is
+// up; a finish that comes later finds nothing to wake.
+bool waitFor(const std::function<void(std::function<void()>)>& start, int timeoutMs)
+{
+    QEventLoop loop;
+    auto wait = std::make_shared<Wait>();
+    wait->loop = &loop;
+    start([wait] {
+        wait->finished = true;
+        if (wait->loop)
+            wait->loop->quit();
+    });
+    if (!wait->finished) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    wait->loop = nullptr;
+    return wait->finished;
+}
+
+PrintedPage printFile(const QString& file, int timeoutMs)
+{
+    PrintedPage printed;
+    // What the engine hands back outlives the page, which may still call back as it goes.
+    auto loaded = std::make_shared<bool>(false);
+    auto document = std::make_shared<QByteArray>();
+    // A profile of its own keeps nothing on disk.
+    QWebEngineProfile profile;
+    QWebEnginePage page(&profile);
+    makeDocumentOnly(page);
+
+    QMetaObject::Connection loading;
+    const bool loadDone = waitFor(
+        [&](std::function<void()> finish) {
+            loading = QObject::connect(&page, &QWebEnginePage::loadFinished, &page,
+                                       [loaded, finish](bool ok) {
+                                           *loaded = ok;
+                                           finish();
+                                       });
+            page.load(QUrl::fromLocalFile(file));
+        },
+        timeoutMs);
+    QObject::disconnect(loading);
+    if (!loadDone || !*loaded) {
+        printed.failure = PrintedPage::Failure::NotShown;
+        return printed;
+    }
+    const bool printDone = waitFor(
+        [&](std::function<void()> finish) {
+            printPageToPdf(page, [document, finish](const QByteArray& bytes) {
+                *document = bytes;
+                finish();
+            });
+        },
+        timeoutMs);
+    if (!printDone) {
+        printed.failure = PrintedPage::Failure::NotFinished;
+        return printed;
+    }
+    printed.pdf = *document;
+    return printed;
+}
+
+constexpr Module kModule{kModuleVersion, &createView, &printFile};
 
 } // namespace
 

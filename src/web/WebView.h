@@ -49,11 +49,23 @@ public:
                       std::function<void(bool completed, SaveFailure why)> done) = 0;
 };
 
+// A page printed without a window, for the command line.
+struct PrintedPage
+{
+    enum class Failure { None, NotShown, NotFinished };
+    Failure failure = Failure::None;
+    // Empty when the engine printed nothing.
+    QByteArray pdf;
+};
+
 struct Module
 {
     // Changes whenever this interface does, so a stale module is refused.
     int version;
     View* (*createView)(QWidget* parent, ViewEvents events);
+    // Loads a local page with a profile of its own (nothing kept on disk),
+    // prints it and waits for the engine, giving each step `timeoutMs`.
+    PrintedPage (*printFile)(const QString& file, int timeoutMs);
 };
 
 inline constexpr int kModuleVersion = 1;

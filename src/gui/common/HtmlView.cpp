@@ -3,26 +3,17 @@
 #include "core/Prompter.h"
 #include "core/TextFile.h"
 #include "gui/common/Texts.h"
+#include "web/ModuleLoader.h"
 #include "web/WebView.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QStackedLayout>
-#include <QStringList>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
-
-// The application's shared OpenGL context, which the engine draws through.
-// QtGui makes it at start when asked to, in every program that asks, whether
-// it shows a page or not; this program makes it when the engine is loaded.
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace kestrava {
 
@@ -52,71 +43,6 @@ QString failureText(web::SaveFailure failure)
     return QStringLiteral("the page could not be written.");
 }
 
-// The engine shares the application's OpenGL context; it must exist before
-// the engine starts. Where no OpenGL is to be had the engine draws without.
-void prepareSharedContext()
-{
-    if (qt_gl_global_share_context())
-        return;
-    auto* context = new QOpenGLContext(QCoreApplication::instance());
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
-    qt_gl_set_global_share_context(context);
-}
-
-struct LoadedModule
-{
-    const web::Module* module = nullptr;
-    QString failure;
-};
-
-LoadedModule loadModule()
-{
-    prepareSharedContext();
-    LoadedModule loaded;
-    const QString name = QStringLiteral(KESTRAVA_WEB_MODULE_NAME);
-    // Beside the program first; a test or a tool run in the build finds the
-    // build's own. KESTRAVA_WEB_MODULE names another (a package may keep it
-    // elsewhere).
-    QStringList files{QCoreApplication::applicationDirPath() + u'/' + name,
-                      QStringLiteral(KESTRAVA_WEB_MODULE_FILE)};
-    const QString chosen = qEnvironmentVariable("KESTRAVA_WEB_MODULE");
-    if (!chosen.isEmpty())
-        files = QStringList{chosen};
-    for (const QString& file : files) {
-        if (!QFileInfo(file).isFile()) {
-            if (loaded.failure.isEmpty())
-                loaded.failure = QStringLiteral("%1 is missing.").arg(file);
-            continue;
-        }
-        // Never unloaded: the engine's threads run until the program ends.
-        QLibrary library(file);
-        if (!library.load()) {
-            loaded.failure = library.errorString();
-            continue;
-        }
-        using Entry = const web::Module* (*)();
-        const auto entry = reinterpret_cast<Entry>(library.resolve(web::kModuleEntry));
-        const web::Module* module = entry ? entry() : nullptr;
-        if (!module || module->version != web::kModuleVersion) {
-            loaded.failure =
-                QStringLiteral("%1 belongs to another version of the program.").arg(file);
-            continue;
-        }
-        loaded.module = module;
-        loaded.failure.clear();
-        break;
-    }
-    return loaded;
-}
-
-// Loaded once, at the first view that needs it.
-const LoadedModule& engine()
-{
-    static const LoadedModule loaded = loadModule();
-    return loaded;
-}
-
 } // namespace
 
 HtmlView::HtmlView(QWidget* parent) : QWidget(parent)
@@ -143,12 +69,12 @@ web::View* HtmlView::view()
 {
     if (m_view || m_unavailable)
         return m_view;
-    const LoadedModule& loaded = engine();
-    if (!loaded.module) {
+    QString failure;
+    const web::Module* module = web::engineModule(failure);
+    if (!module) {
         // Said in place of the page, once; the view stays without a page.
         m_unavailable = true;
-        auto* note =
-            new QLabel(QStringLiteral("The page cannot be shown: %1").arg(loaded.failure), this);
+        auto* note = new QLabel(QStringLiteral("The page cannot be shown: %1").arg(failure), this);
         note->setObjectName(QStringLiteral("HtmlViewUnavailable"));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignCenter);
@@ -167,7 +93,7 @@ web::View* HtmlView::view()
     events.printFinished = [this](bool ok) {
         emit printFinished(ok);
     };
-    m_view = loaded.module->createView(this, std::move(events));
+    m_view = module->createView(this, std::move(events));
     QWidget* shown = m_view->widget();
     layout()->addWidget(shown);
     setFocusProxy(shown);

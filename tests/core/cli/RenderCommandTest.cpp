@@ -7,6 +7,8 @@
 #include "core/srml/SpreadDocument.h"
 #include "support/TempFolder.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace kestrava::test {
@@ -196,6 +198,22 @@ TEST_F(RenderCommand, PdfThatCannotBeWrittenIsAnError)
     EXPECT_NE(result.err.find("r.pdf"), std::string::npos) << result.err;
     EXPECT_TRUE(std::filesystem::is_directory(home.root() / "r.pdf"));
     EXPECT_TRUE(std::filesystem::is_empty(home.root() / "r.pdf"));
+}
+
+// The engine prints through a module of its own; one that cannot be loaded
+// ends the print with why, and writes nothing.
+TEST_F(RenderCommand, PdfWithoutItsEngineModuleIsAnError)
+{
+    const std::filesystem::path module = home.root() / "kestrava-web.so";
+    std::ofstream(module) << "not a module\n";
+    ::setenv("KESTRAVA_WEB_MODULE", module.c_str(), 1);
+    const auto result = render("--pdf " + out("r.pdf"));
+    ::unsetenv("KESTRAVA_WEB_MODULE");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.err.find("r.pdf: the page cannot be printed: "), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("kestrava-web.so"), std::string::npos) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "r.pdf"));
 }
 
 #else

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrava::web {
+
+struct Module;
+
+// The engine module, loaded at the first call: beside the program, else the
+// build's own (where a test or a tool runs in the build), or the file that
+// KESTRAVA_WEB_MODULE names. The engine draws through the application's
+// shared OpenGL context, so an application must exist; the context is made
+// here when the application did not make one at its start. None, and why in
+// `failure`, when the module cannot be loaded; the answer holds for the run.
+const Module* engineModule(QString& failure);
+
+} // namespace kestrava::web
