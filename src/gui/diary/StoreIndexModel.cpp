@@ -1,6 +1,8 @@
 #include "gui/diary/StoreIndexModel.h"
 
 #include <QMetaObject>
+#include <pthread.h>
+#include <sched.h>
 
 namespace kestrava {
 
@@ -23,6 +25,11 @@ void StoreIndexModel::prefetch()
     // The worker reads into an index of its own; this one is untouched until
     // settle takes the result.
     m_reading = std::async(std::launch::async, [this, unread = m_index] {
+        // Read in the time nothing else wants: the window's start and its
+        // first paint go first. Whoever needs the index waits for it, and so
+        // leaves the time to it.
+        sched_param idle{};
+        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
         StoreIndex fresh = unread;
         fresh.refresh();
         // Queued to this object's thread; dropped if the object is gone.
