@@ -82,7 +82,6 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     const LabeledEdit filter =
         makeLabeledEdit(QStringLiteral("EditFilter"), QStringLiteral("Filter:"), group);
     m_filter = filter.edit;
-    m_filter->setClearButtonEnabled(true);
     m_calendarToggle =
         makeButton(QStringLiteral("ButtonCalendar"), QStringLiteral("Calendar"), group);
     m_calendarToggle->setCheckable(true);
@@ -232,6 +231,10 @@ StoreIndexModel& MyReadingsPage::shownIndex() const
 void MyReadingsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The clear button's icon is the first the program looks up in the icon
+    // theme, which costs a start more than the rest of the page: it comes
+    // with the page's first show.
+    m_filter->setClearButtonEnabled(true);
     applyUnlockRule();
     m_list->clearSelection();
     applyButtonRule();
