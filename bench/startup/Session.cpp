@@ -17,6 +17,7 @@
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
 #include "gui/common/HtmlView.h"
 
@@ -271,6 +272,7 @@ int main(int argc, char* argv[])
         std::cerr << "usage: " << argv[0] << " folder TARGET SHIPPED | walk FOLDER DEALS\n";
         return 2;
     }
+    returnLargeBuffersToTheSystem();
     HtmlView::prepareEngine();
     QApplication application(argc, argv);
     return walk(argv[2], std::atoi(argv[3]));

@@ -3,6 +3,7 @@
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/MainWindow.h"
+#include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    kestrava::returnLargeBuffersToTheSystem();
     kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
     try {
