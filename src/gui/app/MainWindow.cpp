@@ -285,6 +285,22 @@ void MainWindow::bringToFront()
     activateWindow();
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, this, &MainWindow::afterFirstPaint);
+    }
+    return handled;
+}
+
+void MainWindow::afterFirstPaint()
+{
+    m_myReadings->readStoreInBackground();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     Preferences& p = m_state->preferences;

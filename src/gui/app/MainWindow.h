@@ -43,9 +43,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildPages();
+    // The work of the start that can wait until the window has painted.
+    void afterFirstPaint();
     void initialise();
     void placeWindow();
     void openCommandLineDocument();
@@ -62,6 +65,7 @@ private:
     QTabWidget* m_pages;
     QLabel* m_status;
     int m_shownPage = 0;
+    bool m_painted = false;
     QPoint m_windowedPlace;
     NewReadingPage* m_newReading = nullptr;
     CardTablePage* m_cardTable = nullptr;

@@ -202,10 +202,15 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     // The store is known before the buttons are set, so its folder is read once.
     m_store = storeOfSetting(state.preferences.savedReadingsStore);
     binder->refresh();
-    // A large store is read while the window starts, not before it shows;
-    // the list fills when the read ends, or at the first look that needs it.
-    shownIndex().prefetch();
+    // A large store is read once the window has shown, not before; the list
+    // fills when the read ends, or at the first look that needs it.
+    shownIndex().expectPrefetch();
     showStore(m_store);
+}
+
+void MyReadingsPage::readStoreInBackground()
+{
+    shownIndex().prefetch();
 }
 
 Store MyReadingsPage::shownStore() const

@@ -1,8 +1,6 @@
 #include "gui/diary/StoreIndexModel.h"
 
 #include <QMetaObject>
-#include <pthread.h>
-#include <sched.h>
 
 namespace kestrava {
 
@@ -18,18 +16,20 @@ StoreIndexModel::~StoreIndexModel()
         m_reading.wait();
 }
 
+void StoreIndexModel::expectPrefetch()
+{
+    if (!m_index.isRead() && !m_reading.valid())
+        m_due = true;
+}
+
 void StoreIndexModel::prefetch()
 {
+    m_due = false;
     if (m_index.isRead() || m_reading.valid())
         return;
     // The worker reads into an index of its own; this one is untouched until
     // settle takes the result.
     m_reading = std::async(std::launch::async, [this, unread = m_index] {
-        // Read in the time nothing else wants: the window's start and its
-        // first paint go first. Whoever needs the index waits for it, and so
-        // leaves the time to it.
-        sched_param idle{};
-        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
         StoreIndex fresh = unread;
         fresh.refresh();
         // Queued to this object's thread; dropped if the object is gone.
@@ -41,6 +41,8 @@ void StoreIndexModel::prefetch()
 
 void StoreIndexModel::settle()
 {
+    // A read expected but not begun is not waited for: it is done now.
+    m_due = false;
     if (!m_reading.valid())
         return;
     // A read that failed fails here, as it would have where it was asked for.
@@ -65,7 +67,7 @@ void StoreIndexModel::refresh()
 
 void StoreIndexModel::refreshIfRead()
 {
-    if (m_index.isRead() || m_reading.valid())
+    if (m_index.isRead() || isReading())
         refresh();
 }
 

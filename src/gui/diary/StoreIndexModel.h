@@ -24,13 +24,17 @@ public:
     const StoreIndex& index();
     // Whether the index holds the store: false while it is still being read.
     bool isRead() const { return m_index.isRead(); }
-    bool isReading() const { return m_reading.valid(); }
+    // Whether a read is going on, or expected to begin shortly.
+    bool isReading() const { return m_due || m_reading.valid(); }
 
     // Begins reading the whole store on a worker thread, so that a large
     // store is read while the window starts rather than before it shows.
     // The index takes what was read, and `changed` is heard, on this thread,
     // when the read ends or the index is first asked for.
     void prefetch();
+    // Says a prefetch will come: until it does, the index counts as being
+    // read, and the first look that needs it reads it at once.
+    void expectPrefetch();
 
     // Looks at the folder again: new entries and files whose time or size
     // changed are read, vanished ones dropped. Emits `changed` when anything did.
@@ -48,6 +52,7 @@ private:
 
     StoreIndex m_index;
     std::future<StoreIndex> m_reading;
+    bool m_due = false;
 };
 
 } // namespace kestrava
