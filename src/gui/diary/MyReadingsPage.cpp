@@ -236,6 +236,9 @@ StoreIndexModel& MyReadingsPage::shownIndex() const
 void MyReadingsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The page shows the store read whole: a read still going is waited for,
+    // one not begun is done now, before the rules look at the list.
+    shownIndex().index();
     // The clear button's icon is the first the program looks up in the icon
     // theme, which costs a start more than the rest of the page: it comes
     // with the page's first show.
