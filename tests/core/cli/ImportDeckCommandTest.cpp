@@ -6,13 +6,13 @@
 #include "support/TempFolder.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,11 +153,12 @@ TEST_F(ImportDeckCommand, TheProgramsOwnFilesAndTheUsersFilesAreNeverReplaced)
 std::string firstPicture(const fs::path& page)
 {
     const std::string text = readFile(page);
-    std::smatch found;
-    if (!std::regex_search(text, found, std::regex(R"re(<img[^>]* src="([^"]*)")re")))
+    static const QRegularExpression image(QStringLiteral(R"re(<img[^>]* src="([^"]*)")re"));
+    const QRegularExpressionMatch found = image.match(QString::fromStdString(text));
+    if (!found.hasMatch())
         return "(no picture)";
     const QUrl base = QUrl::fromLocalFile(QString::fromStdString(page.string()));
-    const QUrl picture = base.resolved(QUrl(QString::fromStdString(found[1].str())));
+    const QUrl picture = base.resolved(QUrl(found.captured(1)));
     if (!picture.isLocalFile() || picture.hasQuery() || picture.hasFragment())
         return "(not a file: " + picture.toString().toStdString() + ")";
     return picture.toLocalFile().toStdString();
