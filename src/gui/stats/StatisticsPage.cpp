@@ -359,8 +359,11 @@ void StatisticsPage::showFigures()
 void StatisticsPage::fillChart(const CardStatistics& stats)
 {
     m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes())
+    // The chart gives a removed axis back to us rather than deleting it.
+    for (QAbstractAxis* axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     if (stats.readings == 0)
         return;
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QTabBar>
@@ -159,9 +160,12 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
     QCOMPARE(groups->endValue(QStringLiteral("Majors")), 22.5);
     QCOMPARE(groups->endValue(QStringLiteral("Title 26")), 78.5);
 
+    const QPointer<QAbstractAxis> replaced = groups;
     click(window.get(), "CheckBoxStatsDiary");
     QCOMPARE(barOf(window.get(), 5), std::make_pair(1, 1));
     QCOMPARE(barOf(window.get(), 9), std::make_pair(0, 0));
+    // A chart filled anew lets its old axes go.
+    QVERIFY(!replaced);
 
     choosePeriod(window.get(), 1); // Last 30 days: only "Recent" of the database
     QCOMPARE(barOf(window.get(), 5), std::make_pair(0, 1));
