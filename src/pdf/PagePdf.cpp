@@ -10,9 +10,6 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <memory>
-#include <unistd.h>
 
 namespace kestrava {
 
@@ -44,9 +41,7 @@ void ensurePdfApplication()
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The browser engine refuses to run as root inside its sandbox.
-    if (::geteuid() == 0)
-        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    web::prepareEngine();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     previousHandler = qInstallMessageHandler(quietHandler);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QStringList>
+#include <cstdlib>
+#include <unistd.h>
 
 // The application's shared OpenGL context, which the engine draws through.
 // QtGui makes it at start when asked to, in every program that asks, whether
@@ -73,6 +75,15 @@ Loaded load()
 }
 
 } // namespace
+
+void prepareEngine()
+{
+    if (::geteuid() == 0)
+        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--renderer-process-limit"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+}
 
 const Module* engineModule(QString& failure)
 {

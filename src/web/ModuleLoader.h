@@ -6,6 +6,12 @@ namespace kestrava::web {
 
 struct Module;
 
+// What the engine reads from the environment as it starts, set before any
+// application object exists: no sandbox for root (the engine refuses to run
+// as root inside it), and one renderer for all the program's local pages
+// rather than one per view.
+void prepareEngine();
+
 // The engine module, loaded at the first call: beside the program, else the
 // build's own (where a test or a tool runs in the build), or the file that
 // KESTRAVA_WEB_MODULE names. The engine draws through the application's

@@ -6,14 +6,10 @@
 #include "web/ModuleLoader.h"
 #include "web/WebView.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedLayout>
-#include <cstdlib>
-#include <memory>
-#include <unistd.h>
 
 namespace kestrava {
 
@@ -55,14 +51,7 @@ HtmlView::~HtmlView() = default;
 
 void HtmlView::prepareEngine()
 {
-    // The embedded browser refuses to run as root inside its sandbox.
-    if (::geteuid() == 0)
-        ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    // The pages are local documents of one program: one renderer serves them
-    // all rather than one per view.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--renderer-process-limit"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --renderer-process-limit=1").trimmed());
+    web::prepareEngine();
 }
 
 web::View* HtmlView::view()
@@ -149,6 +138,9 @@ void HtmlView::printToPdf(std::function<void(const QByteArray&)> done)
 
 void HtmlView::showFile(const std::filesystem::path& file)
 {
+    // A view whose engine cannot be loaded shows no page: nothing to read.
+    if (m_unavailable)
+        return;
     Pending pending{QUrl::fromLocalFile(pathText(file)), std::nullopt};
     // The generated pages are XHTML whatever their name (".srml" too); the
     // engine would take an unknown ending for plain text and show the markup.
@@ -163,8 +155,7 @@ void HtmlView::showFile(const std::filesystem::path& file)
         }
     }
     if (!m_view && !isVisible()) {
-        if (!m_unavailable)
-            m_pending = std::move(pending);
+        m_pending = std::move(pending);
         return;
     }
     if (view())
