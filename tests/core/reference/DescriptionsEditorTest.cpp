@@ -171,14 +171,20 @@ struct ResetCase
 class DescriptionsEditorReset : public DescriptionsEditorTest,
                                 public ::testing::WithParamInterface<ResetCase>
 {
+protected:
+    // Card 9 loaded into the panes, its reversed pane changed when the case edits.
+    CardTexts panesOfCard9()
+    {
+        CardTexts panes = editor.select(9);
+        if (GetParam().edited)
+            panes.reversed = {"changed"};
+        return panes;
+    }
 };
 
 TEST_P(DescriptionsEditorReset, AsksOnlyAboutEditedPanes)
 {
-    const CardTexts loaded = editor.select(9);
-    CardTexts panes = loaded;
-    if (GetParam().edited)
-        panes.reversed = {"changed"};
+    const CardTexts panes = panesOfCard9();
     AnsweringPrompter prompter(GetParam().answer);
     const std::string before = document();
     editor.reset(panes, prompter);
@@ -192,10 +198,7 @@ TEST_P(DescriptionsEditorReset, AsksOnlyAboutEditedPanes)
 
 TEST_P(DescriptionsEditorReset, LeavingForAnotherCardAsksTheSameAndCancelStays)
 {
-    const CardTexts loaded = editor.select(9);
-    CardTexts panes = loaded;
-    if (GetParam().edited)
-        panes.reversed = {"changed"};
+    const CardTexts panes = panesOfCard9();
     AnsweringPrompter prompter(GetParam().answer);
     const std::string before = document();
     const bool stays = GetParam().edited && GetParam().answer == Answer::Cancel;
