@@ -4,34 +4,6 @@
 
 namespace kestrava::test {
 
-Answer ScriptPrompter::ask(std::string_view question)
-{
-    questions.emplace_back(question);
-    if (answers.empty())
-        return Answer::No;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-void ScriptPrompter::tell(std::string_view message)
-{
-    messages.emplace_back(message);
-}
-
-std::optional<std::filesystem::path>
-ScriptPrompter::chooseSaveFile(std::string_view, std::string_view,
-                               const std::filesystem::path& folder, std::string_view fileName)
-{
-    dialogFolders.push_back(folder);
-    dialogNames.emplace_back(fileName);
-    if (files.empty())
-        return std::nullopt;
-    auto file = files.front();
-    files.pop_front();
-    return file;
-}
-
 DiaryEntry diaryEntry(int cards)
 {
     DiaryEntry entry;

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/srml/SectionReader.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -12,30 +12,7 @@ using namespace kestrava;
 
 namespace {
 
-class ScriptedPrompter : public Prompter
-{
-public:
-    std::deque<Answer> answers;
-    std::vector<std::string> questions;
-    std::vector<std::string> messages;
-
-    Answer ask(std::string_view question) override
-    {
-        questions.emplace_back(question);
-        if (answers.empty())
-            return Answer::Cancel;
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void tell(std::string_view message) override { messages.emplace_back(message); }
-    std::optional<std::filesystem::path> chooseSaveFile(std::string_view, std::string_view,
-                                                        const std::filesystem::path&,
-                                                        std::string_view) override
-    {
-        return std::nullopt;
-    }
-};
+using test::ScriptedPrompter;
 
 SpreadDesign loaded(const test::TempProgramFolder& home, const std::string& file,
                     LoadReport* report = nullptr)

@@ -18,48 +18,6 @@ const bool kSharedContexts = [] {
 }();
 } // namespace
 
-Answer ScriptedPrompter::ask(std::string_view question)
-{
-    questions.emplace_back(question);
-    if (answers.empty())
-        return Answer::Cancel;
-    const Answer answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
-void ScriptedPrompter::tell(std::string_view message)
-{
-    messages.emplace_back(message);
-}
-
-std::optional<std::filesystem::path>
-ScriptedPrompter::chooseSaveFile(std::string_view, std::string_view filter,
-                                 const std::filesystem::path& folder, std::string_view fileName)
-{
-    dialogFilters.emplace_back(filter);
-    dialogFolders.push_back(folder);
-    dialogNames.emplace_back(fileName);
-    if (files.empty())
-        return std::nullopt;
-    auto file = files.front();
-    files.pop_front();
-    return file;
-}
-
-std::optional<std::filesystem::path>
-ScriptedPrompter::chooseOpenFile(std::string_view, std::string_view filter,
-                                 const std::filesystem::path& folder)
-{
-    dialogFilters.emplace_back(filter);
-    openFolders.push_back(folder);
-    if (files.empty())
-        return std::nullopt;
-    auto file = files.front();
-    files.pop_front();
-    return file;
-}
-
 ProgramFixture::ProgramFixture()
 {
     addDeck("Full", 78);

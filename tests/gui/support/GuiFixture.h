@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "gui/app/MainWindow.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
 #include <QString>
@@ -15,31 +16,6 @@
 #include <vector>
 
 namespace kestrava::test {
-
-// Answers questions and save dialogs from a script and keeps what was said.
-class ScriptedPrompter : public Prompter
-{
-public:
-    std::deque<Answer> answers;
-    std::deque<std::optional<std::filesystem::path>> files;
-    std::vector<std::string> questions;
-    std::vector<std::string> messages;
-    std::vector<std::string> dialogFilters;
-    std::vector<std::filesystem::path> dialogFolders;
-    std::vector<std::string> dialogNames;
-
-    Answer ask(std::string_view question) override;
-    void tell(std::string_view message) override;
-    std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
-                                                        std::string_view filter,
-                                                        const std::filesystem::path& folder,
-                                                        std::string_view fileName) override;
-    // Open dialogs answer from `files` too, and leave their folder here.
-    std::vector<std::filesystem::path> openFolders;
-    std::optional<std::filesystem::path>
-    chooseOpenFile(std::string_view title, std::string_view filter,
-                   const std::filesystem::path& folder) override;
-};
 
 inline constexpr DateTime kReadingMoment{2024, 3, 5, 14, 7, 0};
 
