@@ -42,7 +42,6 @@ void ensurePdfApplication()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     web::prepareEngine();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     previousHandler = qInstallMessageHandler(quietHandler);
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     static int argc = 1;

@@ -20,14 +20,36 @@ namespace kestrava::web {
 
 namespace {
 
-// Where no OpenGL is to be had the engine draws without it.
+// The X11 platform picks its OpenGL integration once, when first asked, and
+// the engine asks as it starts whether OpenGL can be used from threads: that
+// loads the graphics driver, with its software rasteriser about 40 MiB. Pages
+// composed in software need none of it, so the platform picks none here; the
+// choice is taken out of the environment again, so programs started from this
+// one (a browser for a web link) do not inherit it.
+void settlePlatformWithoutOpenGL()
+{
+    static const char* const kIntegration = "QT_XCB_GL_INTEGRATION";
+    if (qEnvironmentVariableIsSet(kIntegration))
+        return;
+    qputenv(kIntegration, "none");
+    QOpenGLContext::supportsThreadedOpenGL();
+    qunsetenv(kIntegration);
+}
+
+// The engine draws through the application's shared context, and wants one
+// to exist even when it composes in software; it is only made (`create`)
+// when the pages are composed by OpenGL. Where no OpenGL is to be had the
+// engine draws without it.
 void prepareSharedContext()
 {
     if (qt_gl_global_share_context())
         return;
     auto* context = new QOpenGLContext(QCoreApplication::instance());
     context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
+    if (composesInSoftware())
+        settlePlatformWithoutOpenGL();
+    else
+        context->create();
     qt_gl_set_global_share_context(context);
 }
 

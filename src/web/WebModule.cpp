@@ -5,6 +5,7 @@
 #include "web/WebView.h"
 
 #include <QEventLoop>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
@@ -181,5 +182,8 @@ constexpr Module kModule{kModuleVersion, &createView, &printFile};
 
 extern "C" __attribute__((visibility("default"))) const kestrava::web::Module* kestrava_web_module()
 {
+    // Before the first view builds its scene.
+    if (kestrava::web::composesInSoftware())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return &kestrava::web::kModule;
 }

@@ -69,6 +69,15 @@ struct Module
 };
 
 inline constexpr int kModuleVersion = 1;
+
+// The pages are still documents, so the engine composes them on the
+// processor: no OpenGL context and no graphics driver in the process. A user
+// who names a scene graph backend of their own keeps it.
+inline bool composesInSoftware()
+{
+    return qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+           qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+}
 inline constexpr const char* kModuleEntry = "kestrava_web_module";
 
 } // namespace kestrava::web
