@@ -10,14 +10,6 @@
 
 namespace kestrava::test {
 
-namespace {
-// The embedded browser needs this before the application object exists.
-const bool kSharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-} // namespace
-
 ProgramFixture::ProgramFixture()
 {
     addDeck("Full", 78);

@@ -1,0 +1,1 @@
+../frame/run-under-x.sh
