@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -152,8 +153,10 @@ QWidget* CardTitlesEditorPage::makeField(const TitleField& field, QWidget* paren
         // The suggestions stay what they are; what is typed is the title.
         dropDown->setInsertPolicy(QComboBox::NoInsert);
         dropDown->completer()->setCompletionMode(QCompleter::PopupCompletion);
+        QStringList suggestions;
         for (const std::string& text : titleSuggestionsFor(field.name))
-            dropDown->addItem(toQt(text));
+            suggestions << toQt(text);
+        dropDown->addItems(suggestions);
         dropDown->setMinimumContentsLength(field.group == TitleGroup::Minors ? 9 : 16);
         dropDown->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         connect(dropDown, &QComboBox::editTextChanged, this,
