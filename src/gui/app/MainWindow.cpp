@@ -265,15 +265,17 @@ void MainWindow::putFrameBack(int triesLeft)
 {
     // The window manager frames the window again only after it is shown,
     // and places it by its own reckoning: once the frame is back, the frame
-    // goes to where it was before full screen.
+    // goes to where it was before full screen. A move made before the window
+    // knows its frame's size places the inside of the window there, so the
+    // place is looked at again until it holds.
     if (isFullScreen() || triesLeft <= 0)
         return;
-    if (frameGeometry().size() == geometry().size()) {
-        QTimer::singleShot(20, this, [this, triesLeft] { putFrameBack(triesLeft - 1); });
+    const bool framed = frameGeometry().size() != geometry().size();
+    if (framed && pos() == m_windowedPlace)
         return;
-    }
-    if (pos() != m_windowedPlace)
+    if (framed)
         move(m_windowedPlace);
+    QTimer::singleShot(20, this, [this, triesLeft] { putFrameBack(triesLeft - 1); });
 }
 
 void MainWindow::bringToFront()
