@@ -29,8 +29,7 @@ int main(int argc, char* argv[])
         kestrava::applyApplicationIdentity(application, folder);
         // Shown while the window is built, then let go with its picture.
         auto splash = std::make_unique<kestrava::SplashWindow>(folder.xfiles() / "splash.jpg");
-        splash->show();
-        application.processEvents();
+        splash->showPainted(std::chrono::milliseconds(500));
 
         kestrava::GuiPrompter prompter;
         const kestrava::SystemClock clock;

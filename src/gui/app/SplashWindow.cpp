@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 namespace kestrava {
 
@@ -62,6 +63,30 @@ SplashWindow::SplashWindow(const std::filesystem::path& picture)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void SplashWindow::showPainted(std::chrono::milliseconds limit)
+{
+    show();
+    if (m_painted)
+        return;
+    // The window system shows the window, and asks for its paint, only once
+    // the window manager has taken it: the window is built after that paint,
+    // so the splash is on the screen while it is built.
+    QEventLoop waiting;
+    m_waiting = &waiting;
+    QTimer::singleShot(limit, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    m_waiting = nullptr;
+}
+
+void SplashWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    m_painted = true;
+    // Ends the wait once this paint has been put on the screen.
+    if (m_waiting)
+        m_waiting->quit();
 }
 
 } // namespace kestrava

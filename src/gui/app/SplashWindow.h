@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 
 namespace kestrava {
@@ -13,6 +15,18 @@ class SplashWindow : public QWidget
 
 public:
     explicit SplashWindow(const std::filesystem::path& picture);
+
+    // Shows the window and returns once it has been painted on the screen, or
+    // after `limit` when the window system never shows it.
+    void showPainted(std::chrono::milliseconds limit);
+    bool painted() const { return m_painted; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_painted = false;
+    QEventLoop* m_waiting = nullptr;
 };
 
 } // namespace kestrava
