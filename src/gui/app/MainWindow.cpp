@@ -258,24 +258,29 @@ void MainWindow::leaveFullScreen()
     statusBar()->show();
     owner->setFullScreen(false);
     // Up to five seconds: a busy window manager frames the window late.
-    putFrameBack(250);
+    putFrameBack(250, 10);
 }
 
-void MainWindow::putFrameBack(int triesLeft)
+void MainWindow::putFrameBack(int triesLeft, int holdsLeft)
 {
     // The window manager frames the window again only after it is shown,
     // and places it by its own reckoning: once the frame is back, the frame
-    // goes to where it was before full screen. A move made before the window
-    // knows its frame's size places the inside of the window there, so the
-    // place is looked at again until it holds.
+    // goes to where it was before full screen. The window learns its frame's
+    // size late, and a move made before that places the inside of the window
+    // there, so the place is looked at until it has held for a while.
     if (isFullScreen() || triesLeft <= 0)
         return;
     const bool framed = frameGeometry().size() != geometry().size();
-    if (framed && pos() == m_windowedPlace)
+    if (framed && pos() == m_windowedPlace && holdsLeft <= 1)
         return;
-    if (framed)
+    int holds = holdsLeft;
+    if (framed && pos() == m_windowedPlace) {
+        --holds;
+    } else if (framed) {
         move(m_windowedPlace);
-    QTimer::singleShot(20, this, [this, triesLeft] { putFrameBack(triesLeft - 1); });
+        holds = 10;
+    }
+    QTimer::singleShot(20, this, [this, triesLeft, holds] { putFrameBack(triesLeft - 1, holds); });
 }
 
 void MainWindow::bringToFront()

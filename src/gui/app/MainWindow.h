@@ -57,7 +57,8 @@ private:
     void enterFullScreen(QWidget* panel, FullScreenPage& owner);
     void leaveFullScreen();
     void connectReadingsEditor();
-    void putFrameBack(int triesLeft);
+    // Looks every 20 ms; done once the place has held for `holdsLeft` looks.
+    void putFrameBack(int triesLeft, int holdsLeft);
 
     AppState* m_state;
     QWidget* m_client;
