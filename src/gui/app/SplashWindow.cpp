@@ -5,6 +5,7 @@
 #include "gui/common/Widgets.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
@@ -19,9 +20,12 @@ constexpr int kHeight = 275;
 
 QPixmap splashPicture(const std::filesystem::path& file)
 {
-    QPixmap picture(pathText(file));
+    // Read as an image: a pixmap read from a file stays in the pixmap cache
+    // after the splash has gone.
+    const QImage picture(pathText(file));
     if (!picture.isNull())
-        return picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(
+            picture.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     // Without the picture of the program folder the splash paints its own.
     QPixmap painted(kWidth, kHeight);
     QPainter painter(&painted);

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -103,9 +104,11 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     auto* scroll = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxLayout"));
     m_layoutBox = scroll;
     m_layout = makeLabel(QStringLiteral("Image8"), QString(), scroll);
-    QImage white(kLayoutWidth, kLayoutHeight, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    m_layout->setPixmap(QPixmap::fromImage(white));
+    // White until a spread is chosen, without a picture of white pixels.
+    QPalette paper = m_layout->palette();
+    paper.setColor(QPalette::Window, Qt::white);
+    m_layout->setPalette(paper);
+    m_layout->setAutoFillBackground(true);
     m_layout->setFixedSize(kLayoutWidth, kLayoutHeight);
     scroll->setWidget(m_layout);
     scroll->setAccessibleName(QStringLiteral("Layout"));
