@@ -14,9 +14,10 @@ void prepareEngine();
 
 // The engine module, loaded at the first call: beside the program, else the
 // build's own (where a test or a tool runs in the build), or the file that
-// KESTRAVA_WEB_MODULE names. The engine draws through the application's
-// shared OpenGL context, so an application must exist; the context is made
-// here when the application did not make one at its start. None, and why in
+// KESTRAVA_WEB_MODULE names. The engine wants the application's shared
+// OpenGL context to exist, so an application must exist; the context is set
+// up here when the application did not make one at its start (made for
+// OpenGL only when the pages are not composed in software). None, and why in
 // `failure`, when the module cannot be loaded; the answer holds for the run.
 const Module* engineModule(QString& failure);
 

@@ -69,6 +69,7 @@ struct Module
 };
 
 inline constexpr int kModuleVersion = 1;
+inline constexpr const char* kModuleEntry = "kestrava_web_module";
 
 // The pages are still documents, so the engine composes them on the
 // processor: no OpenGL context and no graphics driver in the process. A user
@@ -78,6 +79,5 @@ inline bool composesInSoftware()
     return qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
            qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
 }
-inline constexpr const char* kModuleEntry = "kestrava_web_module";
 
 } // namespace kestrava::web

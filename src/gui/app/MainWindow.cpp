@@ -258,7 +258,7 @@ void MainWindow::leaveFullScreen()
     statusBar()->show();
     owner->setFullScreen(false);
     // Up to five seconds: a busy window manager frames the window late.
-    putFrameBack(250, 10);
+    putFrameBack(250, kPlaceHolds);
 }
 
 void MainWindow::putFrameBack(int triesLeft, int holdsLeft)
@@ -271,15 +271,12 @@ void MainWindow::putFrameBack(int triesLeft, int holdsLeft)
     if (isFullScreen() || triesLeft <= 0)
         return;
     const bool framed = frameGeometry().size() != geometry().size();
-    if (framed && pos() == m_windowedPlace && holdsLeft <= 1)
+    const bool inPlace = framed && pos() == m_windowedPlace;
+    if (inPlace && holdsLeft <= 1)
         return;
-    int holds = holdsLeft;
-    if (framed && pos() == m_windowedPlace) {
-        --holds;
-    } else if (framed) {
+    if (framed && !inPlace)
         move(m_windowedPlace);
-        holds = 10;
-    }
+    const int holds = inPlace ? holdsLeft - 1 : kPlaceHolds;
     QTimer::singleShot(20, this, [this, triesLeft, holds] { putFrameBack(triesLeft - 1, holds); });
 }
 

@@ -57,8 +57,10 @@ private:
     void enterFullScreen(QWidget* panel, FullScreenPage& owner);
     void leaveFullScreen();
     void connectReadingsEditor();
-    // Looks every 20 ms; done once the place has held for `holdsLeft` looks.
+    // Looks every 20 ms; done once the place has held for `holdsLeft` looks
+    // in a row, of kPlaceHolds after each move.
     void putFrameBack(int triesLeft, int holdsLeft);
+    static constexpr int kPlaceHolds = 10;
 
     AppState* m_state;
     QWidget* m_client;

@@ -4,6 +4,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QEventLoop>
 #include <QWidget>
 #include <chrono>
 #include <filesystem>
+
+class QEventLoop;
 
 namespace kestrava {
 
