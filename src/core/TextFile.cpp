@@ -259,6 +259,38 @@ void writeInPlace(const fs::path& path, const std::function<void(const ByteSink&
         throw fail(errnoText(code));
 }
 
+// Creates the temporary file a save writes before it renames it over the
+// target, in the target's folder; returns its descriptor and names it.
+int openTemporaryBeside(const fs::path& target, fs::path& temp,
+                        const std::function<Error(const std::string&)>& fail)
+{
+    // One generator per thread: the daily backup saves on a worker.
+    static thread_local std::mt19937 tag{std::random_device{}()};
+    const fs::path folder = target.parent_path();
+    for (int attempt = 0;; ++attempt) {
+        // The target's name is cut short so the temporary name stays within the
+        // file system's limit on the length of a name.
+        temp = folder /
+               ("." + target.filename().string().substr(0, 200) + "." + std::to_string(::getpid()) +
+                "-" + std::to_string(tag() % 1000000) + std::string(kTempSuffix));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt == 100)
+            throw fail(errnoText(errno));
+    }
+}
+
+// A replaced file keeps who may read it: a private file stays private. Only
+// root may give a file away, so a refused chown leaves the saver as owner.
+// Returns 0 or the errno of a failed chmod.
+int keepOwnerAndMode(int fd, const struct stat& info)
+{
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), info.st_gid));
+    return ::fchmod(fd, info.st_mode & 07777) != 0 ? errno : 0;
+}
+
 } // namespace
 
 bool isTemporaryFileName(std::string_view name)
@@ -273,6 +305,18 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
 
 void writeFileAtomically(const fs::path& path, const std::function<void(const ByteSink&)>& produce)
 {
+    writeFileAtomically(path, produce, SaveOptions{});
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes, const SaveOptions& options)
+{
+    writeFileAtomically(
+        path, [bytes](const ByteSink& sink) { sink(bytes); }, options);
+}
+
+void writeFileAtomically(const fs::path& path, const std::function<void(const ByteSink&)>& produce,
+                         const SaveOptions& options)
+{
     const std::function<Error(const std::string&)> fail = [&](const std::string& why) {
         return Error("Cannot write file \"" + path.string() + "\". " + why);
     };
@@ -282,27 +326,20 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
     if (exists && S_ISDIR(info.st_mode))
         throw fail("It is a folder.");
     if (exists && !S_ISREG(info.st_mode)) {
+        // What is written in place cannot be checked before it lands.
+        if (options.check)
+            throw fail("It is not a regular file.");
         writeInPlace(path, produce, fail);
         return;
     }
 
     const fs::path target = resolveLinks(path);
     const fs::path folder = target.parent_path();
-    removeStaleTemporaryFiles(folder);
+    if (!options.swept || options.swept->insert(folder).second)
+        removeStaleTemporaryFiles(folder);
 
-    static std::mt19937 tag{std::random_device{}()};
     fs::path temp;
-    Fd out;
-    for (int attempt = 0; out.fd < 0; ++attempt) {
-        // The target's name is cut short so the temporary name stays within the
-        // file system's limit on the length of a name.
-        temp = folder /
-               ("." + target.filename().string().substr(0, 200) + "." + std::to_string(::getpid()) +
-                "-" + std::to_string(tag() % 1000000) + std::string(kTempSuffix));
-        out.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (out.fd < 0 && (errno != EEXIST || attempt == 100))
-            throw fail(errnoText(errno));
-    }
+    Fd out(openTemporaryBeside(target, temp, fail));
     // Every failure below reports its own errno; removing the temporary file
     // must not replace it with the error of that cleanup.
     const auto discard = [&](int code) {
@@ -322,19 +359,22 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
         ::unlink(temp.c_str());
         throw;
     }
-    if (exists) {
-        // Keep who may read the file: a private file stays private. Only root
-        // may give a file away, so a refused chown leaves the saver as owner.
-        if (::fchown(out.fd, info.st_uid, info.st_gid) != 0)
-            static_cast<void>(::fchown(out.fd, static_cast<uid_t>(-1), info.st_gid));
-        if (::fchmod(out.fd, info.st_mode & 07777) != 0)
-            throw discard(errno);
-    }
+    if (exists)
+        if (const int code = keepOwnerAndMode(out.fd, info))
+            throw discard(code);
     if (::fsync(out.fd) != 0)
         throw discard(errno);
     if (const int code = out.close()) {
         ::unlink(temp.c_str());
         throw fail(errnoText(code));
+    }
+    if (options.check) {
+        try {
+            options.check(temp);
+        } catch (...) {
+            ::unlink(temp.c_str());
+            throw;
+        }
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int code = errno;
@@ -345,6 +385,90 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0)
         static_cast<void>(::fsync(dir.fd));
+}
+
+SaveBatch::~SaveBatch()
+{
+    discard();
+}
+
+void SaveBatch::add(const fs::path& path, std::string_view bytes)
+{
+    const std::function<Error(const std::string&)> fail = [&](const std::string& why) {
+        return Error("Cannot write file \"" + path.string() + "\". " + why);
+    };
+    struct stat info = {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+        throw fail("It is a folder.");
+    if (exists && !S_ISREG(info.st_mode))
+        throw fail("It is not a regular file.");
+    const fs::path target = resolveLinks(path);
+    const fs::path folder = target.parent_path();
+    if (m_swept.insert(folder).second)
+        removeStaleTemporaryFiles(folder);
+    fs::path temp;
+    Fd out(openTemporaryBeside(target, temp, fail));
+    int code = writeAll(out.fd, bytes);
+    if (!code && exists)
+        code = keepOwnerAndMode(out.fd, info);
+    if (const int closed = out.close(); !code)
+        code = closed;
+    if (code) {
+        ::unlink(temp.c_str());
+        throw fail(errnoText(code));
+    }
+    m_staged.push_back({temp, target, path});
+}
+
+std::vector<fs::path> SaveBatch::commit()
+{
+    std::vector<fs::path> done;
+    if (m_staged.empty())
+        return done;
+    // One flush for every file of the batch, before any takes its place.
+    std::set<fs::path> folders;
+    for (const Staged& staged : m_staged)
+        folders.insert(staged.target.parent_path());
+    std::set<dev_t> synced;
+    for (const fs::path& folder : folders) {
+        struct stat info = {};
+        if (::stat(folder.c_str(), &info) != 0 || !synced.insert(info.st_dev).second)
+            continue;
+        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.fd < 0 || ::syncfs(dir.fd) != 0) {
+            const int code = errno;
+            discard();
+            throw Error("Cannot write to the folder \"" + folder.string() + "\". " +
+                        errnoText(code));
+        }
+    }
+    std::size_t i = 0;
+    for (; i < m_staged.size(); ++i) {
+        const Staged& staged = m_staged[i];
+        if (::rename(staged.temp.c_str(), staged.target.c_str()) != 0) {
+            const int code = errno;
+            m_staged.erase(m_staged.begin(), m_staged.begin() + static_cast<std::ptrdiff_t>(i));
+            discard();
+            throw Error("Cannot write file \"" + staged.shown.string() + "\". " + errnoText(code));
+        }
+        done.push_back(staged.shown);
+    }
+    m_staged.clear();
+    // The renames are durable once their folders are synced.
+    for (const fs::path& folder : folders) {
+        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (dir.fd >= 0)
+            static_cast<void>(::fsync(dir.fd));
+    }
+    return done;
+}
+
+void SaveBatch::discard()
+{
+    for (const Staged& staged : m_staged)
+        ::unlink(staged.temp.c_str());
+    m_staged.clear();
 }
 
 void writeLines(const fs::path& path, const Lines& lines)

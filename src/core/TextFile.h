@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,54 @@ void writeLines(const std::filesystem::path& path, const Lines& lines);
 using ByteSink = std::function<void(std::string_view)>;
 void writeFileAtomically(const std::filesystem::path& path,
                          const std::function<void(const ByteSink&)>& produce);
+
+// What a save may do beyond the usual.
+struct SaveOptions
+{
+    // The folders a batch of saves (a restore of thousands of files) has already
+    // swept for the temporary files of killed saves: each folder is swept once
+    // per batch rather than before every file. Null sweeps before every save.
+    std::set<std::filesystem::path>* swept = nullptr;
+    // Runs on the finished temporary file before it replaces the target; what it
+    // throws stops the save and leaves the target as it was.
+    std::function<void(const std::filesystem::path& written)> check;
+};
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         const SaveOptions& options);
+void writeFileAtomically(const std::filesystem::path& path,
+                         const std::function<void(const ByteSink&)>& produce,
+                         const SaveOptions& options);
+
+// Many files saved as one, for a restore of thousands: each is written to its
+// temporary file as it is added, and `commit` flushes them all to disk at once
+// and only then renames each over its target, so a crash or a failure leaves
+// every file whole: as it was, or as saved. What is not committed when the
+// batch ends is thrown away; the targets stay as they were. Links are
+// followed, modes kept, folders swept once, as by the save path.
+class SaveBatch
+{
+public:
+    SaveBatch() = default;
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+    ~SaveBatch();
+
+    void add(const std::filesystem::path& path, std::string_view bytes);
+    std::size_t size() const { return m_staged.size(); }
+    // The files now in place, in the order they were added.
+    std::vector<std::filesystem::path> commit();
+    void discard();
+
+private:
+    struct Staged
+    {
+        std::filesystem::path temp;
+        std::filesystem::path target;
+        std::filesystem::path shown;
+    };
+    std::vector<Staged> m_staged;
+    std::set<std::filesystem::path> m_swept;
+};
 
 // Whether a file name is one the save path gives its temporary files; listings
 // of folders the program writes into skip them.

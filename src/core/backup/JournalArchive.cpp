@@ -9,7 +9,12 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <locale.h>
+#include <memory>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,6 +49,159 @@ bool isJournalFolder(std::string_view name)
                                                     "titles",   "xfiles", "descriptions"};
     return parts.size() == 1 &&
            std::find(std::begin(kFolders), std::end(kFolders), parts.front()) != std::end(kFolders);
+}
+
+std::string mebibytes(std::uint64_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
+
+struct ArchiveCloser
+{
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+
+std::string entryName(archive_entry* entry)
+{
+    const char* utf8 = archive_entry_pathname_utf8(entry);
+    if (utf8 && *utf8)
+        return utf8;
+    const char* raw = archive_entry_pathname(entry);
+    return raw ? raw : "";
+}
+
+std::unique_ptr<archive, ArchiveCloser> openReader(int fd)
+{
+    std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
+    archive* a = reader.get();
+    archive_read_support_format_zip(a);
+    archive_read_support_format_tar(a);
+    archive_read_support_filter_gzip(a);
+    if (archive_read_open_fd(a, fd, 64 * 1024) != ARCHIVE_OK)
+        return nullptr;
+    return reader;
+}
+
+// What the reader makes of a name written into a ZIP: names in UTF-8 come back
+// composed (NFC), so a name saved decomposed (NFD, as files copied from a Mac
+// arrive) reads back in another spelling. Found by writing and reading a tiny
+// archive, so it is exactly what the library does.
+std::string readBackForm(const std::string& name)
+{
+    std::string image;
+    {
+        std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(),
+                                                                       archive_write_free);
+        archive* w = writer.get();
+        archive_write_set_format_zip(w);
+        archive_write_set_options(w, "zip:hdrcharset=UTF-8,zip:compression=store");
+        archive_write_set_bytes_in_last_block(w, 1);
+        const auto append = [](archive*, void* context, const void* data, size_t size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
+            return static_cast<la_ssize_t>(size);
+        };
+        if (archive_write_open2(w, &image, nullptr, append, nullptr, nullptr) != ARCHIVE_OK)
+            return name;
+        std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
+                                                                            archive_entry_free);
+        archive_entry_set_pathname_utf8(entry.get(), name.c_str());
+        archive_entry_set_filetype(entry.get(), AE_IFREG);
+        archive_entry_set_size(entry.get(), 0);
+        if (archive_write_header(w, entry.get()) < ARCHIVE_WARN ||
+            archive_write_close(w) != ARCHIVE_OK)
+            return name;
+    }
+    std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
+    archive* r = reader.get();
+    archive_read_support_format_zip(r);
+    archive_entry* entry = nullptr;
+    if (archive_read_open_memory(r, image.data(), image.size()) != ARCHIVE_OK ||
+        archive_read_next_header(r, &entry) < ARCHIVE_WARN)
+        return name;
+    return entryName(entry);
+}
+
+// Finds the manifest's name for each file entry. A name the manifest lists
+// is its own; one that reads back in another spelling is matched to the
+// manifest line at the same place, which the backup wrote in the same order.
+class ManifestNames
+{
+public:
+    explicit ManifestNames(const Manifest* manifest) : m_manifest(manifest)
+    {
+        if (m_manifest)
+            for (std::size_t i = 0; i < m_manifest->files.size(); ++i)
+                m_index.emplace(m_manifest->files[i].name, i);
+    }
+
+    std::string nameOf(const std::string& entry, std::size_t position) const
+    {
+        if (!m_manifest)
+            return entry;
+        if (position < m_manifest->files.size()) {
+            const std::string& listed = m_manifest->files[position].name;
+            if (listed == entry || readBackForm(listed) == entry)
+                return listed;
+        }
+        return entry;
+    }
+
+private:
+    const Manifest* m_manifest;
+    std::unordered_map<std::string, std::size_t> m_index;
+};
+
+// The manifest of an archive, read before the files so that their names can
+// be matched to it; nothing when there is none or it cannot be read (the
+// full reading then says why).
+std::optional<Manifest> readManifestFirst(int fd, const ArchiveLimits& limits)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    const auto reader = openReader(fd);
+    if (!reader)
+        return std::nullopt;
+    archive* a = reader.get();
+    archive_entry* entry = nullptr;
+    while (archive_read_next_header(a, &entry) >= ARCHIVE_WARN) {
+        if (entryName(entry) != kManifestName || archive_entry_filetype(entry) != AE_IFREG ||
+            archive_entry_is_encrypted(entry))
+            continue;
+        std::string bytes;
+        char buffer[64 * 1024];
+        for (la_ssize_t got; (got = archive_read_data(a, buffer, sizeof buffer)) > 0;) {
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            if (bytes.size() > limits.entryBytes)
+                return std::nullopt;
+        }
+        try {
+            return parseManifest(bytes);
+        } catch (const Error&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Utf8ArchiveNames::Utf8ArchiveNames()
+{
+    locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    if (!utf8)
+        utf8 = ::newlocale(LC_CTYPE_MASK, "en_US.UTF-8", locale_t(nullptr));
+    if (utf8) {
+        m_locale = utf8;
+        m_previous = ::uselocale(utf8);
+    }
+}
+
+Utf8ArchiveNames::~Utf8ArchiveNames()
+{
+    if (!m_locale)
+        return;
+    ::uselocale(static_cast<locale_t>(m_previous));
+    ::freelocale(static_cast<locale_t>(m_locale));
 }
 
 std::string escapeName(std::string_view name)
@@ -84,18 +242,6 @@ std::optional<std::string> unescapeName(std::string_view text)
     }
     return out;
 }
-
-std::string mebibytes(std::uint64_t bytes)
-{
-    return std::to_string(bytes >> 20) + " MiB";
-}
-
-struct ArchiveCloser
-{
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-} // namespace
 
 std::string_view topFolderOf(std::string_view name)
 {
@@ -191,26 +337,31 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
     const int fd = file.fd();
     const std::uint64_t archiveBytes = file.size();
 
-    std::unique_ptr<archive, ArchiveCloser> reader(archive_read_new());
+    const Utf8ArchiveNames utf8Names;
+    const std::optional<Manifest> manifestFirst = readManifestFirst(fd, limits);
+    const ManifestNames manifestNames(manifestFirst ? &*manifestFirst : nullptr);
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        throw unreadable(std::strerror(errno) + std::string("."));
+    const auto reader = openReader(fd);
+    if (!reader)
+        throw unreadable("It is not an archive, or it is incomplete or damaged.");
     archive* a = reader.get();
-    archive_read_support_format_zip(a);
-    archive_read_support_format_tar(a);
-    archive_read_support_filter_gzip(a);
-    if (archive_read_open_fd(a, fd, 64 * 1024) != ARCHIVE_OK)
-        throw unreadable(std::string(archive_error_string(a) ? archive_error_string(a)
-                                                             : "It is not an archive.") +
-                         ".");
 
     const auto refuse = [&](const std::string& entry, const std::string& why) {
         return Error("The archive \"" + shown + "\" is refused: its entry \"" + entry + "\" " +
                      why);
     };
+    const auto encrypted = [&] {
+        return Error("The archive \"" + shown +
+                     "\" is encrypted. Kestrava does not read encrypted archives: unpack it "
+                     "with the tool that made it, or use a backup without a password.");
+    };
 
     ScannedArchive scanned;
     std::unordered_set<std::string> names;
-    std::unordered_map<std::string, std::string> folded;
     std::uint64_t total = 0;
     std::uint64_t entries = 0;
+    std::size_t position = 0;
     std::string bytes;
     archive_entry* entry = nullptr;
     for (;;) {
@@ -218,15 +369,13 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
-            throw unreadable(
-                std::string(archive_error_string(a) ? archive_error_string(a) : "It is damaged") +
-                ".");
+            throw unreadable("It is incomplete or damaged (it may have been cut short while "
+                             "it was copied).");
         if (++entries > limits.entries)
             throw unreadable("It holds more than " + std::to_string(limits.entries) + " entries.");
-        const char* rawName = archive_entry_pathname(entry);
-        if (!rawName || !*rawName)
+        std::string name = entryName(entry);
+        if (name.empty())
             throw refuse("", "has no name.");
-        std::string name = rawName;
         const std::string original = name;
         // tar writes "./database/..." when it packs a folder from inside.
         while (name.starts_with("./"))
@@ -248,20 +397,21 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
             throw refuse(original, "is a device, a FIFO or a socket, not a file.");
         if (isFolder) {
             if (!name.empty() && name != "." && !isJournalFolder(name))
-                throw refuse(original, "lies outside the folders a backup holds.");
+                throw refuse(original, journalKindOf(name)
+                                           ? "is a folder where a backup holds a file of that "
+                                             "name."
+                                           : "is a folder outside the folders a backup holds.");
             continue;
         }
+        if (archive_entry_is_encrypted(entry))
+            throw encrypted();
         const bool isManifest = name == kManifestName;
+        if (!isManifest)
+            name = manifestNames.nameOf(name, position++);
         if (!isManifest && !journalKindOf(name))
             throw refuse(original, "lies outside the folders a backup holds.");
         if (!names.insert(name).second)
             throw refuse(original, "is in the archive twice.");
-        std::string key = name;
-        for (char& c : key)
-            c = foldCase(c);
-        const auto [other, fresh] = folded.emplace(key, name);
-        if (!fresh)
-            throw refuse(original, "differs only in letter case from \"" + other->second + "\".");
         if (archive_entry_size_is_set(entry) &&
             static_cast<std::uint64_t>(archive_entry_size(entry)) > limits.entryBytes)
             throw refuse(original, "is larger than " + mebibytes(limits.entryBytes) + ".");
@@ -273,9 +423,13 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
             const la_ssize_t got = archive_read_data(a, buffer, sizeof buffer);
             if (got == 0)
                 break;
-            if (got < 0)
-                throw unreadable("The entry \"" + original + "\" is damaged: " +
-                                 (archive_error_string(a) ? archive_error_string(a) : "") + ".");
+            if (got < 0) {
+                if (archive_entry_is_encrypted(entry))
+                    throw encrypted();
+                throw unreadable("The entry \"" + original +
+                                 "\" cannot be unpacked: the archive is incomplete or damaged "
+                                 "(it may have been cut short while it was copied).");
+            }
             const auto piece = static_cast<std::size_t>(got);
             total += piece;
             if (bytes.size() + piece > limits.entryBytes)

@@ -17,6 +17,22 @@ inline constexpr std::string_view kManifestHeading = "Kestrava backup";
 // The option "Back up the journal once a day", a file of its own in xfiles/.
 inline constexpr std::string_view kDailyBackupFileName = "daily-backup.txt";
 
+// Holds the calling thread in a UTF-8 locale while an archive is read or
+// written: entry names are then UTF-8 whatever the process's locale (the
+// command line runs in "C"), and both programs write the same bytes.
+class Utf8ArchiveNames
+{
+public:
+    Utf8ArchiveNames();
+    ~Utf8ArchiveNames();
+    Utf8ArchiveNames(const Utf8ArchiveNames&) = delete;
+    Utf8ArchiveNames& operator=(const Utf8ArchiveNames&) = delete;
+
+private:
+    void* m_locale = nullptr;
+    void* m_previous = nullptr;
+};
+
 // Limits an archive from outside must keep, against archive bombs.
 struct ArchiveLimits
 {
@@ -55,6 +71,10 @@ struct Manifest
     std::string madeAt;
     std::vector<ManifestLine> files;
 };
+
+// A name on one line of a manifest or a record: backslash, CR and LF escaped.
+std::string escapeName(std::string_view name);
+std::optional<std::string> unescapeName(std::string_view text);
 
 std::string composeManifest(const Manifest& manifest);
 // An error when the text is no manifest of ours.

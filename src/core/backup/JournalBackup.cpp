@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kDailyPrefix = "Kestrava backup ";
+// "Back Up…" proposes "Kestrava backup DATE.zip"; the daily backups have a
+// name of their own, so the rotation never takes a backup the user made.
+constexpr std::string_view kBackupPrefix = "Kestrava backup ";
+constexpr std::string_view kDailyPrefix = "Kestrava daily backup ";
 constexpr std::size_t kDailyKept = 7;
 
 std::string twoDigits(int value)
@@ -70,6 +73,11 @@ struct WriterCloser
     void operator()(archive* a) const { archive_write_free(a); }
 };
 
+std::string dayText(const DateTime& day)
+{
+    return std::to_string(day.year) + "-" + twoDigits(day.month) + "-" + twoDigits(day.day);
+}
+
 std::string madeAt(const DateTime& t)
 {
     return std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + " " +
@@ -87,6 +95,8 @@ public:
         // Readings are small texts: the fastest deflate level packs them nearly
         // as well as the default and takes a third of the time.
         archive_write_set_options(a, "zip:compression=deflate,zip:compression-level=1");
+        // Names are UTF-8 and say so (the ZIP's UTF-8 flag), for every reader.
+        archive_write_set_options(a, "zip:hdrcharset=UTF-8");
         // No padding of the last block: the file ends where the archive ends.
         archive_write_set_bytes_in_last_block(a, 1);
         if (archive_write_open2(a, &m_target, nullptr, writePiece, nullptr, nullptr) != ARCHIVE_OK)
@@ -97,13 +107,13 @@ public:
     {
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
                                                                             archive_entry_free);
-        archive_entry_set_pathname(entry.get(), name.c_str());
+        archive_entry_set_pathname_utf8(entry.get(), name.c_str());
         archive_entry_set_size(entry.get(), static_cast<la_int64_t>(bytes.size()));
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_perm(entry.get(), 0644);
         archive_entry_set_mtime(entry.get(), modified, 0);
         archive* a = m_archive.get();
-        if (archive_write_header(a, entry.get()) != ARCHIVE_OK)
+        if (archive_write_header(a, entry.get()) < ARCHIVE_WARN)
             fail();
         if (!bytes.empty() && archive_write_data(a, bytes.data(), bytes.size()) !=
                                   static_cast<la_ssize_t>(bytes.size()))
@@ -156,49 +166,96 @@ std::vector<std::string> journalFiles(const ProgramFolder& folder, bool withDeck
     return names;
 }
 
+void checkBackupTarget(const ProgramFolder& folder, const fs::path& target)
+{
+    const std::string shown = "\"" + target.string() + "\"";
+    struct stat info = {};
+    if (::stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            throw Error("Cannot back up into " + shown +
+                        ": it is a folder. Name a file for the "
+                        "backup.");
+        if (!S_ISREG(info.st_mode))
+            throw Error("Cannot back up into " + shown +
+                        ": it is a device, a FIFO or a socket, not a file. A backup goes only "
+                        "to a new file or replaces a file. Nothing was written.");
+    } else if (::lstat(target.c_str(), &info) == 0) {
+        throw Error("Cannot back up into " + shown +
+                    ": it is a symbolic link to nothing. Nothing was written.");
+    }
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(target, ec);
+    if (ec)
+        return;
+    for (const fs::path& journal :
+         {folder.database(), folder.diary(), folder.spreads(), folder.titles(),
+          folder.descriptions(), folder.xfiles(), folder.cards()}) {
+        const fs::path inside = fs::weakly_canonical(journal, ec);
+        if (ec)
+            continue;
+        const auto [end, rest] =
+            std::mismatch(inside.begin(), inside.end(), resolved.begin(), resolved.end());
+        if (end == inside.end())
+            throw Error("Cannot back up into " + shown +
+                        ": it lies inside the journal's folder \"" + journal.filename().string() +
+                        "\", where a backup would replace or sit among the files it backs "
+                        "up. Choose a file outside the program's folders, for example in "
+                        "\"backups\". Nothing was written.");
+    }
+}
+
 BackupSummary writeBackup(const ProgramFolder& folder, const fs::path& target, bool withDecks,
                           const Clock& clock, const BackupProgress& progress)
 {
+    checkBackupTarget(folder, target);
+    const Utf8ArchiveNames utf8Names;
     const std::vector<std::string> names = journalFiles(folder, withDecks);
     Manifest manifest;
     manifest.version = KESTRAVA_VERSION;
     manifest.madeAt = madeAt(clock.now());
     BackupSummary summary;
-    writeFileAtomically(target, [&](const ByteSink& sink) {
-        ZipWriter zip(sink);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const fs::path file = folder.root() / names[i];
-            const std::string bytes = readFile(file);
-            struct stat info = {};
-            const std::time_t modified = ::stat(file.c_str(), &info) == 0 ? info.st_mtime : 0;
-            zip.add(names[i], bytes, modified);
-            manifest.files.push_back({bytes.size(), sha256Hex(bytes), names[i]});
-            summary.bytes += bytes.size();
-            if (progress)
-                progress(i + 1, names.size());
+    SaveOptions options;
+    // Proven before it replaces anything: a backup that does not verify
+    // never takes the place of the file that was there.
+    options.check = [&](const fs::path& written) {
+        try {
+            if (verifyBackup(written) != summary.files)
+                throw Error("It does not hold every file.");
+        } catch (const std::exception& error) {
+            throw Error("The backup \"" + target.string() +
+                        "\" did not verify when it was read back, so it was not saved. " +
+                        replaceAll(error.what(), written.string(), target.string()));
         }
-        const auto now = clock.now();
-        struct tm moment = {};
-        moment.tm_year = now.year - 1900;
-        moment.tm_mon = now.month - 1;
-        moment.tm_mday = now.day;
-        moment.tm_hour = now.hour;
-        moment.tm_min = now.minute;
-        moment.tm_sec = now.second;
-        moment.tm_isdst = -1;
-        zip.add(std::string(kManifestName), composeManifest(manifest), ::mktime(&moment));
-        zip.close();
-    });
+    };
     summary.files = names.size();
-    try {
-        if (verifyBackup(target) != summary.files)
-            throw Error("It does not hold every file.");
-    } catch (const std::exception& error) {
-        std::error_code ignored;
-        fs::remove(target, ignored);
-        throw Error("The backup \"" + target.string() +
-                    "\" did not verify when it was read back and was removed. " + error.what());
-    }
+    writeFileAtomically(
+        target,
+        [&](const ByteSink& sink) {
+            ZipWriter zip(sink);
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                const fs::path file = folder.root() / names[i];
+                const std::string bytes = readFile(file);
+                struct stat info = {};
+                const std::time_t modified = ::stat(file.c_str(), &info) == 0 ? info.st_mtime : 0;
+                zip.add(names[i], bytes, modified);
+                manifest.files.push_back({bytes.size(), sha256Hex(bytes), names[i]});
+                summary.bytes += bytes.size();
+                if (progress)
+                    progress(i + 1, names.size());
+            }
+            const auto now = clock.now();
+            struct tm moment = {};
+            moment.tm_year = now.year - 1900;
+            moment.tm_mon = now.month - 1;
+            moment.tm_mday = now.day;
+            moment.tm_hour = now.hour;
+            moment.tm_min = now.minute;
+            moment.tm_sec = now.second;
+            moment.tm_isdst = -1;
+            zip.add(std::string(kManifestName), composeManifest(manifest), ::mktime(&moment));
+            zip.close();
+        },
+        options);
     return summary;
 }
 
@@ -212,8 +269,24 @@ std::size_t verifyBackup(const fs::path& archive)
 
 std::string proposedBackupName(const DateTime& day)
 {
-    return std::string(kDailyPrefix) + std::to_string(day.year) + "-" + twoDigits(day.month) + "-" +
-           twoDigits(day.day) + ".zip";
+    return std::string(kBackupPrefix) + dayText(day) + ".zip";
+}
+
+std::string dailyBackupName(const DateTime& day)
+{
+    return std::string(kDailyPrefix) + dayText(day) + ".zip";
+}
+
+bool isDailyBackupName(std::string_view name)
+{
+    if (name.size() != kDailyPrefix.size() + 14 || !name.starts_with(kDailyPrefix) ||
+        !name.ends_with(".zip"))
+        return false;
+    const std::string_view date = name.substr(kDailyPrefix.size(), 10);
+    for (std::size_t i = 0; i < date.size(); ++i)
+        if (i == 4 || i == 7 ? date[i] != '-' : (date[i] < '0' || date[i] > '9'))
+            return false;
+    return true;
 }
 
 fs::path backupsFolder(const ProgramFolder& folder)
@@ -246,7 +319,7 @@ std::optional<fs::path> backUpDaily(const ProgramFolder& folder, const Clock& cl
     if (!dailyBackupEnabled(folder))
         return std::nullopt;
     const fs::path backups = backupsFolder(folder);
-    const fs::path today = backups / proposedBackupName(clock.now());
+    const fs::path today = backups / dailyBackupName(clock.now());
     std::error_code ec;
     if (fs::exists(today, ec))
         return std::nullopt;
@@ -254,11 +327,11 @@ std::optional<fs::path> backUpDaily(const ProgramFolder& folder, const Clock& cl
     if (ec)
         throw Error("Cannot make the folder \"" + backups.string() + "\". " + ec.message() + ".");
     writeBackup(folder, today, false, clock);
-    // Daily names sort by their dates; the oldest go.
+    // Daily names sort by their dates; the oldest go. Only the daily backups
+    // are counted: whatever else lies in backups/ stays.
     std::vector<std::string> daily;
     for (const std::string& name : listFiles(backups))
-        if (name.size() == kDailyPrefix.size() + 14 && name.starts_with(kDailyPrefix) &&
-            name.ends_with(".zip"))
+        if (isDailyBackupName(name))
             daily.push_back(name);
     std::sort(daily.begin(), daily.end());
     for (std::size_t i = 0; i + kDailyKept < daily.size(); ++i)

@@ -5,14 +5,26 @@
 #include "core/backup/Sha256.h"
 
 #include <algorithm>
+#include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kestrava {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kSafetyPrefix = "Kestrava safety backup ";
+// Safety backups kept in backups/: the newest ones, never the one the last
+// restore's record needs for its undo.
+constexpr std::size_t kSafetyKept = 10;
+// Files saved with one flush of the disk.
+constexpr std::size_t kBatchFiles = 512;
+constexpr std::string_view kRecordName = "last-restore.txt";
+constexpr std::string_view kRecordHeading = "Kestrava restore";
 
 bool pathExists(const fs::path& path)
 {
@@ -34,6 +46,18 @@ bool holds(const fs::path& path, const std::string& bytes)
     }
 }
 
+// The SHA-256 of a file as it is now, or nothing when it is not there.
+std::optional<std::string> sumOf(const fs::path& path)
+{
+    if (!pathExists(path))
+        return std::nullopt;
+    try {
+        return sha256Hex(readFile(path));
+    } catch (const Error&) {
+        return std::string();
+    }
+}
+
 std::string twoDigits(int value)
 {
     return (value < 10 ? "0" : "") + std::to_string(value);
@@ -41,7 +65,7 @@ std::string twoDigits(int value)
 
 fs::path safetyBackupPath(const ProgramFolder& folder, const DateTime& t)
 {
-    const std::string stem = "Kestrava safety backup " + std::to_string(t.year) + "-" +
+    const std::string stem = std::string(kSafetyPrefix) + std::to_string(t.year) + "-" +
                              twoDigits(t.month) + "-" + twoDigits(t.day) + " " + twoDigits(t.hour) +
                              "-" + twoDigits(t.minute) + "-" + twoDigits(t.second);
     const fs::path backups = backupsFolder(folder);
@@ -54,24 +78,134 @@ fs::path safetyBackupPath(const ProgramFolder& folder, const DateTime& t)
 void makeFolderFor(const fs::path& file)
 {
     std::error_code ec;
+    if (fs::is_directory(file.parent_path(), ec))
+        return;
     fs::create_directories(file.parent_path(), ec);
     if (ec)
         throw Error("Cannot make the folder \"" + file.parent_path().string() + "\". " +
                     ec.message() + ".");
 }
 
+fs::path recordPath(const ProgramFolder& folder)
+{
+    return backupsFolder(folder) / kRecordName;
+}
+
+void writeRecord(const ProgramFolder& folder, const RestoreRecord& record)
+{
+    Lines lines = {std::string(kRecordHeading),
+                   "safety " + escapeName(record.safetyBackup.filename().string()),
+                   "archive " + escapeName(record.archive)};
+    for (const auto& [name, sum] : record.added)
+        lines.push_back("added " + sum + " " + escapeName(name));
+    for (const auto& [name, sum] : record.replaced)
+        lines.push_back("replaced " + sum + " " + escapeName(name));
+    writeLines(recordPath(folder), lines);
+}
+
+// The oldest safety backups go, beyond the newest few; the one the record of
+// the last restore names stays.
+void rotateSafetyBackups(const ProgramFolder& folder)
+{
+    const fs::path backups = backupsFolder(folder);
+    const auto record = lastRestore(folder);
+    std::vector<std::string> safety;
+    for (const std::string& name : listFiles(backups))
+        if (name.starts_with(kSafetyPrefix) && name.ends_with(".zip"))
+            safety.push_back(name);
+    std::sort(safety.begin(), safety.end());
+    std::size_t left = safety.size();
+    std::error_code ignored;
+    for (const std::string& name : safety) {
+        if (left <= kSafetyKept)
+            break;
+        if (record && record->safetyBackup.filename() == name)
+            continue;
+        fs::remove(backups / name, ignored);
+        --left;
+    }
+}
+
+std::size_t longestName(const fs::path& folder)
+{
+    fs::path probe = folder;
+    std::error_code ec;
+    while (!fs::is_directory(probe, ec) && probe.has_relative_path())
+        probe = probe.parent_path();
+    const long limit = ::pathconf(probe.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+std::string caseTurned(std::string name)
+{
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return name;
+}
+
+// Whether `name` in `folder` is the same file under its case turned.
+std::optional<bool> sameUnderTurnedCase(const fs::path& folder, const std::string& name)
+{
+    const std::string turned = caseTurned(name);
+    if (turned == name)
+        return std::nullopt;
+    struct stat a = {};
+    struct stat b = {};
+    if (::lstat((folder / name).c_str(), &a) != 0)
+        return std::nullopt;
+    return ::lstat((folder / turned).c_str(), &b) == 0 && a.st_ino == b.st_ino &&
+           a.st_dev == b.st_dev;
+}
+
 } // namespace
 
-std::string restoredName(std::string_view name, int n)
+bool foldsLetterCase(const fs::path& target)
+{
+    // Found by looking, not by the platform: an entry of the folder with a
+    // letter is looked up with its case turned; a folder with none is judged
+    // by its own name in its parent.
+    fs::path folder = target;
+    std::error_code ec;
+    while (!fs::is_directory(folder, ec)) {
+        if (!folder.has_relative_path())
+            return false;
+        folder = folder.parent_path();
+    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (const auto same = sameUnderTurnedCase(folder, it->path().filename().string()))
+            return *same;
+    for (fs::path inside = folder; inside.has_relative_path() && inside.has_parent_path();
+         inside = inside.parent_path()) {
+        if (const auto same = sameUnderTurnedCase(inside.parent_path(), inside.filename().string()))
+            return *same;
+        if (inside.parent_path() == inside)
+            break;
+    }
+    return false;
+}
+
+std::string restoredName(std::string_view name, int n, std::size_t maxBytes)
 {
     const std::size_t slash = name.rfind('/');
+    const std::size_t begin = slash == std::string_view::npos ? 0 : slash + 1;
     const std::size_t dot = name.rfind('.');
-    const std::size_t cut =
-        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash + 1)
-            ? dot
-            : name.size();
+    const std::size_t cut = dot != std::string_view::npos && dot > begin ? dot : name.size();
     const std::string mark = n == 1 ? " (restored)" : " (restored " + std::to_string(n) + ")";
-    return std::string(name.substr(0, cut)) + mark + std::string(name.substr(cut));
+    std::string_view stem = name.substr(begin, cut - begin);
+    const std::string_view extension = name.substr(cut);
+    const std::size_t room =
+        maxBytes > mark.size() + extension.size() ? maxBytes - mark.size() - extension.size() : 1;
+    if (stem.size() > room) {
+        std::size_t keep = room;
+        // Never into the middle of a character.
+        while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80)
+            --keep;
+        stem = stem.substr(0, keep);
+    }
+    return std::string(name.substr(0, begin)) + std::string(stem) + mark + std::string(extension);
 }
 
 std::vector<FolderCounts> RestorePlan::counts() const
@@ -92,6 +226,25 @@ std::vector<FolderCounts> RestorePlan::counts() const
     return all;
 }
 
+std::vector<std::string> RestorePlan::outcome(RestoreMode mode) const
+{
+    std::vector<std::string> lines;
+    for (const PlannedFile& planned : files) {
+        const std::string& name = planned.file.name;
+        if (planned.fate == FileFate::New)
+            lines.push_back("added: " + name);
+        else if (planned.fate == FileFate::Identical)
+            continue;
+        else if (mode == RestoreMode::Replace)
+            lines.push_back("replaced: " + name);
+        else if (!planned.besideName.empty())
+            lines.push_back("restored beside: " + name + " -> " + planned.besideName);
+        else
+            lines.push_back("kept as it is (differs from the backup): " + name);
+    }
+    return lines;
+}
+
 RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
                         const ArchiveLimits& limits)
 {
@@ -105,12 +258,65 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
                 const FileFate fate = !pathExists(target)    ? FileFate::New
                                       : holds(target, bytes) ? FileFate::Identical
                                                              : FileFate::Different;
-                plan.files.push_back({file, *journalKindOf(file.name), fate});
+                plan.files.push_back({file, *journalKindOf(file.name), fate, {}});
             },
             limits);
         plan.hasManifest = scanned.hasManifest;
         if (scanned.hasManifest)
             plan.madeBy = "Kestrava " + scanned.manifest.version + ", " + scanned.manifest.madeAt;
+
+        const auto refuse = [&](const std::string& entry, const std::string& why) {
+            return Error("The archive \"" + archive.string() + "\" is refused: its entry \"" +
+                         entry + "\" " + why);
+        };
+        // Names the folders cannot hold stop the restore before it starts,
+        // never part way.
+        std::unordered_map<std::string, std::size_t> limitOf;
+        std::unordered_map<std::string, bool> foldsOf;
+        std::unordered_map<std::string, std::string> folded;
+        std::unordered_set<std::string> taken;
+        for (const PlannedFile& planned : plan.files)
+            taken.insert(planned.file.name);
+        for (PlannedFile& planned : plan.files) {
+            const std::string& name = planned.file.name;
+            const std::size_t slash = name.rfind('/');
+            const std::string parent = name.substr(0, slash);
+            const std::string leaf = name.substr(slash + 1);
+            auto limit = limitOf.find(parent);
+            if (limit == limitOf.end())
+                limit = limitOf.emplace(parent, longestName(folder.root() / parent)).first;
+            if (leaf.size() > limit->second)
+                throw refuse(name, "has a name of " + std::to_string(leaf.size()) +
+                                       " bytes, longer than the folder allows (" +
+                                       std::to_string(limit->second) + ").");
+            auto folds = foldsOf.find(parent);
+            if (folds == foldsOf.end())
+                folds = foldsOf.emplace(parent, foldsLetterCase(folder.root() / parent)).first;
+            if (folds->second) {
+                std::string key = name;
+                for (char& c : key)
+                    c = foldCase(c);
+                const auto [other, fresh] = folded.emplace(key, name);
+                if (!fresh)
+                    throw refuse(name, "differs only in letter case from \"" + other->second +
+                                           "\", and the folder \"" + parent +
+                                           "\" does not tell letter case apart.");
+            }
+            if (planned.fate != FileFate::Different ||
+                (planned.kind != JournalKind::Reading && planned.kind != JournalKind::Spread))
+                continue;
+            for (int n = 1;; ++n) {
+                std::string beside = restoredName(name, n, limit->second);
+                const fs::path path = folder.root() / beside;
+                // A copy restored beside before, still the same, is used again.
+                if (!taken.count(beside) &&
+                    (!pathExists(path) || sumOf(path) == planned.file.sha256)) {
+                    planned.besideName = std::move(beside);
+                    break;
+                }
+            }
+            taken.insert(planned.besideName);
+        }
     } catch (const Error& error) {
         throw Error(std::string(error.what()) + " Nothing was written.");
     }
@@ -148,52 +354,210 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
     makeFolderFor(report.safetyBackup);
     writeBackup(folder, report.safetyBackup, touchesDecks, clock);
 
+    RestoreRecord record;
+    record.safetyBackup = report.safetyBackup;
+    record.archive = plan.archive.string();
     const std::string safety =
         "The safety backup of the files as they were is \"" + report.safetyBackup.string() + "\".";
+    // Files are saved in batches: one flush of the disk for many files
+    // rather than one per file.
+    struct Pending
+    {
+        std::string name;
+        std::string sha256;
+        bool replacing = false;
+        bool settings = false;
+    };
+    SaveBatch batch;
+    std::vector<Pending> pending;
+    const auto commit = [&] {
+        batch.commit();
+        for (const Pending& file : pending) {
+            ++report.written;
+            (file.replacing ? report.replaced : report.added).push_back(file.name);
+            (file.replacing ? record.replaced : record.added).emplace_back(file.name, file.sha256);
+            report.settingsWritten = report.settingsWritten || file.settings;
+        }
+        pending.clear();
+    };
     std::size_t done = 0;
     std::string current;
+    const auto settle = [&] {
+        std::error_code ignored;
+        if (report.written == 0) {
+            // Nothing changed: no safety backup is left for each failed try.
+            fs::remove(report.safetyBackup, ignored);
+            report.safetyBackup.clear();
+            return;
+        }
+        try {
+            writeRecord(folder, record);
+        } catch (const Error&) {
+            // The safety backup is there all the same.
+        }
+        rotateSafetyBackups(folder);
+    };
     try {
-        scanArchive(plan.archive, [&](const ArchiveFile& file, const std::string& bytes) {
-            const auto it = toWrite.find(file.name);
-            if (it == toWrite.end())
-                return;
-            current = file.name;
-            if (file.sha256 != it->second->file.sha256)
-                throw Error("The archive changed since it was read.");
-            fs::path target = folder.root() / file.name;
-            if (mode == RestoreMode::AddMissing && pathExists(target)) {
-                // Never replaced: a reading or spread goes beside it.
-                if (holds(target, bytes))
+        try {
+            scanArchive(plan.archive, [&](const ArchiveFile& file, const std::string& bytes) {
+                const auto it = toWrite.find(file.name);
+                if (it == toWrite.end())
                     return;
-                if (it->second->kind != JournalKind::Reading &&
-                    it->second->kind != JournalKind::Spread) {
-                    report.kept.push_back(file.name);
-                    return;
-                }
-                for (int n = 1;; ++n) {
-                    const std::string name = restoredName(file.name, n);
-                    target = folder.root() / name;
-                    if (!pathExists(target) || holds(target, bytes)) {
-                        report.restoredBeside.push_back(name);
-                        break;
+                current = file.name;
+                if (file.sha256 != it->second->file.sha256)
+                    throw Error("The archive changed since it was read.");
+                std::string name = file.name;
+                const bool exists = pathExists(folder.root() / name);
+                if (mode == RestoreMode::AddMissing && exists) {
+                    // Never replaced: a reading or spread goes beside it.
+                    if (holds(folder.root() / name, bytes))
+                        return;
+                    if (it->second->besideName.empty()) {
+                        report.kept.push_back(name);
+                        return;
                     }
+                    name = it->second->besideName;
+                    for (int n = 2;
+                         pathExists(folder.root() / name) && !holds(folder.root() / name, bytes);
+                         ++n)
+                        name = restoredName(file.name, n, longestName(folder.root() / name));
+                    report.restoredBeside.push_back(name);
+                    if (holds(folder.root() / name, bytes))
+                        return;
                 }
-                if (holds(target, bytes))
-                    return;
-            }
-            makeFolderFor(target);
-            writeFileAtomically(target, bytes);
-            ++report.written;
-            report.settingsWritten =
-                report.settingsWritten || it->second->kind == JournalKind::Settings;
-            if (progress)
-                progress(++done, toWrite.size());
-        });
+                const fs::path target = folder.root() / name;
+                makeFolderFor(target);
+                pending.push_back({name, file.sha256, pathExists(target),
+                                   it->second->kind == JournalKind::Settings});
+                try {
+                    batch.add(target, bytes);
+                } catch (...) {
+                    pending.pop_back();
+                    throw;
+                }
+                if (batch.size() >= kBatchFiles)
+                    commit();
+                if (progress)
+                    progress(++done, toWrite.size());
+            });
+            commit();
+        } catch (const OperationCancelled&) {
+            // Stopped between two files: what is saved so far goes into place whole.
+            commit();
+            report.cancelled = true;
+        }
     } catch (const std::exception& error) {
+        // The files saved before the one that failed go into place whole.
+        try {
+            commit();
+        } catch (const std::exception&) {
+            batch.discard();
+            pending.clear();
+        }
+        settle();
         throw Error("The restore stopped at \"" + current + "\". " + error.what() +
-                    " Every file written before it is restored; the others are as they were. " +
-                    safety);
+                    (report.written == 0
+                         ? std::string(" Nothing was written.")
+                         : " Every file written before it is restored; the others are as they "
+                           "were. " +
+                               safety));
     }
+    settle();
+    return report;
+}
+
+std::optional<RestoreRecord> lastRestore(const ProgramFolder& folder)
+{
+    const fs::path path = recordPath(folder);
+    if (!pathExists(path))
+        return std::nullopt;
+    Lines lines;
+    try {
+        lines = readLines(path);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+    if (lines.size() < 3 || lines[0] != kRecordHeading || !lines[1].starts_with("safety ") ||
+        !lines[2].starts_with("archive "))
+        return std::nullopt;
+    RestoreRecord record;
+    const auto safety = unescapeName(std::string_view(lines[1]).substr(7));
+    const auto archive = unescapeName(std::string_view(lines[2]).substr(8));
+    if (!safety || !archive || safety->find('/') != std::string::npos)
+        return std::nullopt;
+    record.safetyBackup = backupsFolder(folder) / *safety;
+    record.archive = *archive;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const bool added = line.starts_with("added ");
+        if (!added && !line.starts_with("replaced "))
+            return std::nullopt;
+        const std::string_view rest = std::string_view(line).substr(added ? 6 : 9);
+        if (rest.size() < 66 || rest[64] != ' ')
+            return std::nullopt;
+        const auto name = unescapeName(rest.substr(65));
+        if (!name || !journalKindOf(*name))
+            return std::nullopt;
+        (added ? record.added : record.replaced)
+            .emplace_back(*name, std::string(rest.substr(0, 64)));
+    }
+    return record;
+}
+
+UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress)
+{
+    const auto record = lastRestore(folder);
+    if (!record)
+        throw Error("There is no restore to undo: the record of the last restore (\"" +
+                    recordPath(folder).string() + "\") is missing or unreadable.");
+    std::unordered_map<std::string, std::string> replaced(record->replaced.begin(),
+                                                          record->replaced.end());
+    UndoReport report;
+    const std::size_t total = record->added.size() + record->replaced.size();
+    std::size_t done = 0;
+    std::set<fs::path> swept;
+    SaveOptions options;
+    options.swept = &swept;
+    // The earlier content of what was replaced, from the safety backup.
+    if (!replaced.empty()) {
+        try {
+            scanArchive(record->safetyBackup,
+                        [&](const ArchiveFile& file, const std::string& bytes) {
+                            const auto it = replaced.find(file.name);
+                            if (it == replaced.end())
+                                return;
+                            const fs::path target = folder.root() / file.name;
+                            if (sumOf(target) != it->second) {
+                                report.keptChanged.push_back(file.name);
+                            } else {
+                                writeFileAtomically(target, bytes, options);
+                                ++report.restored;
+                            }
+                            replaced.erase(it);
+                            if (progress)
+                                progress(++done, total);
+                        });
+        } catch (const Error& error) {
+            throw Error("The restore cannot be undone. " + std::string(error.what()));
+        }
+    }
+    for (const auto& [name, sum] : record->added) {
+        const fs::path target = folder.root() / name;
+        const auto now = sumOf(target);
+        if (now && *now != sum) {
+            report.keptChanged.push_back(name);
+        } else if (now) {
+            std::error_code ec;
+            fs::remove(target, ec);
+            if (ec)
+                throw Error("Cannot remove \"" + target.string() + "\". " + ec.message() + ".");
+            ++report.removed;
+        }
+        if (progress)
+            progress(++done, total);
+    }
+    std::error_code ignored;
+    fs::remove(recordPath(folder), ignored);
     return report;
 }
 

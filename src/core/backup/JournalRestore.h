@@ -6,7 +6,9 @@
 #include "core/backup/JournalBackup.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrava {
@@ -26,6 +28,10 @@ struct PlannedFile
     ArchiveFile file;
     JournalKind kind = JournalKind::Reading;
     FileFate fate = FileFate::New;
+    // For a reading or spread that differs: the name "Add what is missing"
+    // restores it under beside the file that stays ("diary/Anna (restored).srml"),
+    // shortened where needed so that it fits the file system.
+    std::string besideName;
 };
 
 struct FolderCounts
@@ -48,6 +54,9 @@ struct RestorePlan
 
     // Per folder, in the order the folders first appear.
     std::vector<FolderCounts> counts() const;
+    // What each mode would write: the files added, replaced, restored beside
+    // and kept as they are, by name.
+    std::vector<std::string> outcome(RestoreMode mode) const;
 };
 
 // Reads and checks the archive (every rule for untrusted archives, and the
@@ -57,6 +66,12 @@ RestorePlan planRestore(const ProgramFolder& folder, const std::filesystem::path
 
 struct RestoreReport
 {
+    // The user stopped it between two files: every file is whole, as it was
+    // or as in the archive, and the restore can be undone.
+    bool cancelled = false;
+    // Files the restore made that were not there, and files it replaced.
+    std::vector<std::string> added;
+    std::vector<std::string> replaced;
     // The backup of the state before the restore, in backups/; empty when
     // there was nothing to write.
     std::filesystem::path safetyBackup;
@@ -70,13 +85,44 @@ struct RestoreReport
 };
 
 // Makes a safety backup of the current state into backups/, then writes every
-// file the plan calls for through the save path. A failure stops it with the
+// file the plan calls for through the save path, and keeps a record of what
+// it added and replaced so that it can be undone. A failure stops it with the
 // file it stopped at; every file is then as it was or as in the archive.
+// `progress` may throw OperationCancelled to stop between two files.
 RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan, RestoreMode mode,
                             const Clock& clock, const BackupProgress& progress = {});
 
+// The last restore that can be undone: its safety backup and what it did.
+struct RestoreRecord
+{
+    std::filesystem::path safetyBackup;
+    std::string archive;
+    // name and SHA-256 of what the restore wrote
+    std::vector<std::pair<std::string, std::string>> added;
+    std::vector<std::pair<std::string, std::string>> replaced;
+};
+std::optional<RestoreRecord> lastRestore(const ProgramFolder& folder);
+
+struct UndoReport
+{
+    std::size_t removed = 0;
+    std::size_t restored = 0;
+    // Files changed since the restore, left as they are now.
+    std::vector<std::string> keptChanged;
+};
+// Takes the last restore back: the files it added are removed (they stay in
+// the archive it restored), the files it replaced get their content from the
+// safety backup again. A file changed since the restore is left alone.
+UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress = {});
+
+// Whether a folder (or, when it does not exist yet, the nearest folder above
+// it) takes names that differ only in letter case for the same file; found by
+// looking into the file system.
+bool foldsLetterCase(const std::filesystem::path& folder);
+
 // The name beside an existing file: "Anna.srml" -> "Anna (restored).srml",
-// "Anna (restored 2).srml" for n = 2.
-std::string restoredName(std::string_view name, int n);
+// "Anna (restored 2).srml" for n = 2. The stem is shortened, at a whole
+// character, so that the last component keeps within `maxBytes`.
+std::string restoredName(std::string_view name, int n, std::size_t maxBytes = 255);
 
 } // namespace kestrava

@@ -5,6 +5,7 @@
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace kestrava;
@@ -26,6 +27,13 @@ protected:
     JournalFolder journal;
     TempProgramFolder elsewhere;
 };
+
+std::vector<std::string> zipsIn(const fs::path& folder)
+{
+    auto names = listFiles(folder);
+    std::erase_if(names, [](const std::string& name) { return !name.ends_with(".zip"); });
+    return names;
+}
 
 std::size_t countOf(const RestorePlan& plan, const std::string& folder, FileFate fate)
 {
@@ -159,7 +167,7 @@ TEST_F(BackupTest, ArestoreThatStopsHalfWayLeavesFilesWholeAndTheSafetyBackup)
         EXPECT_NE(message.find("It is a folder."), std::string::npos) << message;
         EXPECT_NE(message.find("Kestrava safety backup"), std::string::npos) << message;
     }
-    EXPECT_EQ(listFiles(backupsFolder(journal.folder())).size(), 1u);
+    EXPECT_EQ(zipsIn(backupsFolder(journal.folder())).size(), 1u);
     EXPECT_EQ(journal.home().readRaw("diary/Anna 1.srml"), "[SRML]\r\ndiary of Anna\r\n");
 }
 
@@ -220,24 +228,31 @@ TEST_F(BackupTest, AnArchiveZipMadeFromTheFoldersRestoresByAddingWhatIsMissing)
         EXPECT_EQ(readFile(fresh.root() / name), journal.home().readRaw(name)) << name;
 }
 
-TEST_F(BackupTest, DailyBackupOncePerDayKeepingTheLastSeven)
+TEST_F(BackupTest, DailyBackupOncePerDayKeepingTheLastSevenOfItsOwn)
 {
     EXPECT_FALSE(backUpDaily(journal.folder(), journal.clock));
     EXPECT_FALSE(fs::exists(backupsFolder(journal.folder())));
     setDailyBackupEnabled(journal.folder(), true);
     EXPECT_EQ(journal.home().readRaw("xfiles/daily-backup.txt"), "true\r\n");
     for (int day = 1; day <= 8; ++day)
-        journal.home().writeRaw("backups/" + proposedBackupName({2026, 11, day}), "old");
+        journal.home().writeRaw("backups/" + dailyBackupName({2026, 11, day}), "old");
+    // Backups the user made with "Back Up…", named as it proposes: never rotated.
+    for (int day = 1; day <= 2; ++day)
+        journal.home().writeRaw("backups/" + proposedBackupName({2026, 10, day}), "mine");
     journal.home().writeRaw("backups/Kestrava safety backup 2026-01-01 00-00-00.zip", "kept");
 
     const auto written = backUpDaily(journal.folder(), journal.clock);
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->filename(), "Kestrava backup 2026-12-13.zip");
+    EXPECT_EQ(written->filename(), "Kestrava daily backup 2026-12-13.zip");
+    EXPECT_NE(proposedBackupName(journal.clock.now()), written->filename().string());
     EXPECT_EQ(verifyBackup(*written), journalSnapshot(journal.home().root()).size());
     EXPECT_FALSE(backUpDaily(journal.folder(), journal.clock)); // once a day
     const auto left = listFiles(backupsFolder(journal.folder()));
-    EXPECT_EQ(left.size(), 8u); // seven daily ones and the safety backup
-    EXPECT_EQ(left.front(), "Kestrava backup 2026-11-03.zip");
+    EXPECT_EQ(left.size(), 10u); // seven daily ones, the user's two and the safety backup
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Kestrava daily backup 2026-11-03.zip"), 1);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Kestrava daily backup 2026-11-02.zip"), 0);
+    for (int day = 1; day <= 2; ++day)
+        EXPECT_EQ(journal.home().readRaw("backups/" + proposedBackupName({2026, 10, day})), "mine");
     setDailyBackupEnabled(journal.folder(), false);
     EXPECT_FALSE(dailyBackupEnabled(journal.folder()));
 }

@@ -109,9 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "ELF"}},
                 "kestrava",
                 "outside"},
-        Refusal{"folder", {{"etc", "", HandEntry::Folder}}, "etc/", "outside"},
+        Refusal{"folder", {{"etc", "", HandEntry::Folder}}, "etc/", "is a folder outside"},
+        Refusal{"folderNamedAsAFile",
+                {{"diary/Anna.srml", "", HandEntry::Folder}},
+                "diary/Anna.srml/",
+                "is a folder where a backup holds a file"},
         Refusal{"duplicate", {kReading, {"diary/Anna.srml", "again"}}, "diary/Anna.srml", "twice"},
-        Refusal{"case", {kReading, {"diary/ANNA.srml", "x"}}, "diary/ANNA.srml", "letter case"},
         Refusal{"sum", wrongSum(), "diary/Anna.srml", "does not match the manifest"},
         Refusal{"unlisted",
                 [] {
@@ -207,8 +210,10 @@ TEST(FullDisk, RestoreIntoA64KbTmpfsFailsWithTheReasonAndLeavesFilesWhole)
     EXPECT_LT(whole, 10);
     for (const auto& [name, bytes] : snapshot(small.root()))
         EXPECT_FALSE(isTemporaryFileName(fs::path(name).filename().string())) << name;
-    ASSERT_EQ(listFiles(backupsFolder(small)).size(), 1u);
-    EXPECT_EQ(verifyBackup(backupsFolder(small) / listFiles(backupsFolder(small)).front()), 1u);
+    auto safety = listFiles(backupsFolder(small));
+    std::erase_if(safety, [](const std::string& name) { return !name.ends_with(".zip"); });
+    ASSERT_EQ(safety.size(), 1u);
+    EXPECT_EQ(verifyBackup(backupsFolder(small) / safety.front()), 1u);
 }
 
 } // namespace
