@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace kestrava {
@@ -148,50 +149,145 @@ bool ReadingStore::save(std::string_view name, const Lines& document, Prompter& 
     return true;
 }
 
-void ReadingStore::remove(std::string_view entry) const
+namespace {
+
+enum class EntryFile { Missing, Folder, Other };
+
+EntryFile entryFile(const fs::path& path)
 {
-    const fs::path path = entryPath(entry);
-    const auto fail = [&](const std::string& why) {
-        return Error("Cannot remove the saved reading " + inQuotes(entry) + ": " + why);
-    };
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (!fs::exists(status))
-        throw fail("there is no file " + inQuotes(path.string()) + ".");
-    if (fs::is_directory(status))
-        throw fail(inQuotes(path.string()) + " is a folder.");
-    // unlink, not remove: an empty folder of that name must never go.
-    if (::unlink(path.c_str()) != 0)
-        throw fail("the file " + inQuotes(path.string()) + " cannot be deleted. " +
-                   std::strerror(errno) + ".");
+        return EntryFile::Missing;
+    return fs::is_directory(status) ? EntryFile::Folder : EntryFile::Other;
 }
 
-void ReadingStore::removeAll(const std::vector<std::string>& entries) const
+// unlink, not remove: an empty folder of that name must never go. The reason
+// it failed, or nothing.
+std::optional<std::string> unlinkFile(const fs::path& path)
 {
-    std::vector<std::string> failures;
-    for (const auto& entry : entries) {
-        const fs::path path = entryPath(entry);
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (!fs::exists(status))
-            continue;
-        if (fs::is_directory(status))
-            failures.push_back(inQuotes(path.string()) + " is a folder.");
-        else if (::unlink(path.c_str()) != 0)
-            failures.push_back(inQuotes(path.string()) + ": " + std::strerror(errno) + ".");
+    if (::unlink(path.c_str()) == 0)
+        return std::nullopt;
+    return std::string(std::strerror(errno));
+}
+
+Error cannotRemove(std::string_view entry, const std::string& why)
+{
+    return Error("Cannot remove the saved reading " + inQuotes(entry) + ": " + why);
+}
+
+// A missing file and a folder (which would go whole) are refused.
+void checkRemovable(std::string_view entry, const fs::path& path)
+{
+    switch (entryFile(path)) {
+    case EntryFile::Missing:
+        throw cannotRemove(entry, "there is no file " + inQuotes(path.string()) + ".");
+    case EntryFile::Folder:
+        throw cannotRemove(entry, inQuotes(path.string()) + " is a folder.");
+    case EntryFile::Other:
+        break;
     }
-    if (failures.empty())
-        return;
-    constexpr std::size_t kShown = 10;
+}
+
+constexpr std::size_t kListed = 10;
+
+Error failuresError(const std::vector<std::string>& failures)
+{
     std::string message =
         failures.size() == 1
             ? std::string("One saved reading could not be removed:")
             : std::to_string(failures.size()) + " saved readings could not be removed:";
-    for (std::size_t i = 0; i < failures.size() && i < kShown; ++i)
+    for (std::size_t i = 0; i < failures.size() && i < kListed; ++i)
         message += "\n" + failures[i];
-    if (failures.size() > kShown)
-        message += "\n... and " + std::to_string(failures.size() - kShown) + " more.";
-    throw Error(message);
+    if (failures.size() > kListed)
+        message += "\n... and " + std::to_string(failures.size() - kListed) + " more.";
+    return Error(message);
+}
+
+std::string noTrashQuestion(const std::vector<fs::path>& files, const RemovalWords& words)
+{
+    const bool one = files.size() == 1;
+    std::string question = one ? words.noTrashOne : words.noTrashMany;
+    for (std::size_t i = 0; i < files.size() && i < kListed; ++i)
+        question += "\n" + files[i].string();
+    if (files.size() > kListed) {
+        std::string more = words.andMore;
+        const std::size_t at = more.find("%1");
+        if (at != std::string::npos)
+            more.replace(at, 2, std::to_string(files.size() - kListed));
+        question += "\n" + more;
+    }
+    return question + "\n" + (one ? words.deleteOne : words.deleteMany);
+}
+
+} // namespace
+
+void throwRemovalFailures(const Removal& removal)
+{
+    if (!removal.failures.empty())
+        throw failuresError(removal.failures);
+}
+
+void ReadingStore::remove(std::string_view entry) const
+{
+    const fs::path path = entryPath(entry);
+    checkRemovable(entry, path);
+    if (const std::optional<std::string> why = unlinkFile(path))
+        throw cannotRemove(entry, "the file " + inQuotes(path.string()) + " cannot be deleted. " +
+                                      *why + ".");
+}
+
+Removal ReadingStore::trash(std::string_view entry, const MoveToTrash& moveToTrash,
+                            Prompter& prompter, const RemovalWords& words) const
+{
+    const fs::path path = entryPath(entry);
+    checkRemovable(entry, path);
+    Removal removal;
+    if (moveToTrash(path))
+        removal.trashed.emplace_back(entry);
+    else if (prompter.ask(noTrashQuestion({path}, words)) != Answer::Yes)
+        removal.kept.emplace_back(entry);
+    else {
+        remove(entry);
+        removal.deleted.emplace_back(entry);
+    }
+    return removal;
+}
+
+Removal ReadingStore::trashAll(const std::vector<std::string>& entries,
+                               const MoveToTrash& moveToTrash, Prompter& prompter,
+                               const RemovalWords& words) const
+{
+    Removal removal;
+    std::vector<std::string> untrashed;
+    std::vector<fs::path> untrashedFiles;
+    for (const auto& entry : entries) {
+        const fs::path path = entryPath(entry);
+        const EntryFile file = entryFile(path);
+        if (file == EntryFile::Folder)
+            removal.failures.push_back(inQuotes(path.string()) + " is a folder.");
+        if (file != EntryFile::Other)
+            continue;
+        if (moveToTrash(path))
+            removal.trashed.push_back(entry);
+        else {
+            untrashed.push_back(entry);
+            untrashedFiles.push_back(path);
+        }
+    }
+    if (untrashed.empty())
+        return removal;
+    if (prompter.ask(noTrashQuestion(untrashedFiles, words)) != Answer::Yes) {
+        removal.kept = untrashed;
+        return removal;
+    }
+    for (std::size_t i = 0; i < untrashed.size(); ++i) {
+        if (const std::optional<std::string> why = unlinkFile(untrashedFiles[i]))
+            removal.failures.push_back(inQuotes(untrashedFiles[i].string()) + ": " + *why + ".");
+        else
+            removal.deleted.push_back(untrashed[i]);
+    }
+    return removal;
 }
 
 void checkSavedReading(const Lines& document, std::string_view label)

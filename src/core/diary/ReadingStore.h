@@ -5,6 +5,7 @@
 #include "core/TextFile.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,36 @@ int settingOfStore(Store store);
 inline constexpr std::string_view kSaveSuccess = "Success!              ";
 inline constexpr std::string_view kDatabaseOverwriteQuestion =
     "Spread with same name already exists in DataBase.\nOverwrite existing spread with new one?";
+
+// Moves a file to the desktop's trash, where the file manager can restore
+// it; false when there is no trash for it.
+using MoveToTrash = std::function<bool(const std::filesystem::path& file)>;
+
+// The words of the question asked when files have no trash to go to.
+struct RemovalWords
+{
+    std::string noTrashOne = "There is no trash to move this saved reading to:";
+    std::string noTrashMany = "There is no trash to move these saved readings to:";
+    std::string deleteOne = "Delete it for good? No keeps it.";
+    std::string deleteMany = "Delete them for good? No keeps them.";
+    // Closes a long list of files; "%1" is the count of those not shown.
+    std::string andMore = "... and %1 more.";
+};
+
+// What Remove or Remove All did with the entries it was given.
+struct Removal
+{
+    std::vector<std::string> trashed; // in the trash
+    std::vector<std::string> deleted; // no trash: deleted for good, the user said Yes
+    std::vector<std::string> kept;    // no trash: kept, the user did not say Yes
+    // The files that could not go, one line each (see throwRemovalFailures).
+    std::vector<std::string> failures;
+
+    bool removedAny() const { return !trashed.empty() || !deleted.empty(); }
+};
+
+// An error naming the failures of a removal, when it has any.
+void throwRemovalFailures(const Removal& removal);
 
 // The four facts My Readings shows of an entry; the question as plain lines.
 struct ReadingDetails
@@ -64,11 +95,20 @@ public:
     bool save(std::string_view name, const Lines& document, Prompter& prompter,
               std::string_view overwriteQuestion, std::filesystem::path* written = nullptr) const;
 
+    // Remove: moves the entry's file to the trash. Where it has no trash the
+    // user is asked, naming the file, before it is deleted for good; anything
+    // but Yes keeps it. A missing file, a folder, or a file that cannot be
+    // deleted is an error.
+    Removal trash(std::string_view entry, const MoveToTrash& moveToTrash, Prompter& prompter,
+                  const RemovalWords& words = {}) const;
+    // Remove All: the same for every entry, with one question for all the
+    // files that have no trash. Files already gone are passed over; those that
+    // cannot go are the removal's failures.
+    Removal trashAll(const std::vector<std::string>& entries, const MoveToTrash& moveToTrash,
+                     Prompter& prompter, const RemovalWords& words = {}) const;
+
     // Deletes the entry's file; a file that is missing or cannot be deleted is an error.
     void remove(std::string_view entry) const;
-    // Deletes the file of every entry, passing over files that are already
-    // gone; the files that could not be deleted are named in one error at the end.
-    void removeAll(const std::vector<std::string>& entries) const;
 
 private:
     Store m_store;

@@ -11,13 +11,19 @@
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,6 +60,62 @@ protected:
         QListView::keyPressEvent(event);
     }
 };
+
+// The home trash, made as the desktop makes it when it is missing: Qt 6.4
+// moves a file into the working folder when it cannot make the trash itself.
+bool homeTrashReady()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
+        return false;
+    const QDir top(dataHome);
+    const QString trash = top.filePath(QStringLiteral("Trash"));
+    if (!top.exists(QStringLiteral("Trash")) && top.mkdir(QStringLiteral("Trash")))
+        QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+    return QFileInfo(trash).isDir();
+}
+
+bool moveFileToTrash(const std::filesystem::path& file)
+{
+    if (!homeTrashReady())
+        return false;
+    const QString source = pathText(file);
+    QString inTrash;
+    if (!QFile::moveToTrash(source, &inTrash))
+        return false;
+    // Should Qt still answer with a place in the working folder, the file
+    // goes back where it was: that is no trash.
+    if (QDir::isRelativePath(inTrash)) {
+        QFile::rename(inTrash, source);
+        return false;
+    }
+    return true;
+}
+
+// What Remove and Remove All say they did, and what they ask when a file has
+// no trash to go to.
+struct RemovalTexts
+{
+    QString trashed, deleted, kept;
+    RemovalWords words;
+};
+
+const RemovalTexts& removalTexts(const QString& language)
+{
+    static const RemovalTexts english{QStringLiteral("Moved to the trash: %1"),
+                                      QStringLiteral("Deleted for good: %1"),
+                                      QStringLiteral("Kept: %1"),
+                                      {}};
+    static const RemovalTexts russian{
+        QStringLiteral("Перемещено в корзину: %1"),
+        QStringLiteral("Удалено навсегда: %1"),
+        QStringLiteral("Оставлено: %1"),
+        {"Для этого расклада нет корзины:", "Для этих раскладов нет корзины:",
+         "Удалить его навсегда? «Нет» оставит его на месте.",
+         "Удалить их навсегда? «Нет» оставит их на месте.", "… и ещё %1."}};
+    return language == QLatin1String("RU") ? russian : english;
+}
 
 QLineEdit* addDetail(QGridLayout* layout, int row, const QString& name, const QString& caption,
                      QWidget* parent)
@@ -135,6 +197,9 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_unlock = makeCheck(QStringLiteral("CheckBoxRemoveAllUnlocked"),
                          QStringLiteral("Unlock Button"), group);
     m_removeAll->setEnabled(false);
+    // The catch, then the button it unlocks, as they stand in the row.
+    setTabOrder(m_remove, m_unlock);
+    setTabOrder(m_unlock, m_removeAll);
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(m_database);
@@ -177,6 +242,11 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
             &MyReadingsPage::entrySelected);
     // A reset of the rows drops the selection without a word.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::entrySelected);
+    // Remove All removes what the list shows: a catch released over one list
+    // never holds for another.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::disarm);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &MyReadingsPage::disarm);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &MyReadingsPage::disarm);
     connect(m_list, &QListView::doubleClicked, this, [this] {
         if (m_load->isEnabled())
             Button8Click();
@@ -259,7 +329,7 @@ void MyReadingsPage::lookAgainLater()
         if (!isVisible())
             return;
         shownIndex().refresh();
-        applyUnlockRule();
+        disarm();
         applyButtonRule();
         noteOnThisDay();
     });
@@ -291,7 +361,7 @@ void MyReadingsPage::listRefreshed()
 {
     m_list->clearSelection();
     applyButtonRule();
-    applyUnlockRule();
+    disarm();
 }
 
 void MyReadingsPage::narrow(const std::function<void()>& change)
@@ -300,7 +370,7 @@ void MyReadingsPage::narrow(const std::function<void()>& change)
     m_list->clearSelection();
     change();
     applyButtonRule();
-    applyUnlockRule();
+    disarm();
 }
 
 void MyReadingsPage::noteOnThisDay()
@@ -387,7 +457,43 @@ void MyReadingsPage::applyButtonRule()
 
 void MyReadingsPage::applyUnlockRule()
 {
-    m_unlock->setEnabled(m_proxy->rowCount() > 0);
+    const bool any = m_proxy->rowCount() > 0;
+    m_unlock->setEnabled(any);
+    m_removeAll->setEnabled(any && m_unlock->isChecked());
+}
+
+void MyReadingsPage::disarm()
+{
+    m_unlock->setChecked(false);
+    applyUnlockRule();
+}
+
+RemovalWords MyReadingsPage::removalWords() const
+{
+    return removalTexts(m_state.services().language).words;
+}
+
+void MyReadingsPage::tellRemoval(const Removal& removal)
+{
+    const RemovalTexts& texts = removalTexts(m_state.services().language);
+    // One reading by its name, more by their count.
+    const auto what = [this](const std::vector<std::string>& entries) {
+        if (entries.size() == 1)
+            return toQt(entries.front());
+        return readingsCount(calendarTexts(m_state.services().language),
+                             static_cast<int>(entries.size()));
+    };
+    QStringList parts;
+    if (!removal.trashed.empty())
+        parts << texts.trashed.arg(what(removal.trashed));
+    if (!removal.deleted.empty())
+        parts << texts.deleted.arg(what(removal.deleted));
+    if (!removal.kept.empty())
+        parts << texts.kept.arg(what(removal.kept));
+    if (parts.isEmpty())
+        return;
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+        main->statusBar()->showMessage(parts.join(QStringLiteral(". ")));
 }
 
 void MyReadingsPage::Button8Click()
@@ -413,27 +519,37 @@ void MyReadingsPage::Button9Click()
     const std::optional<int> row = selectedRow();
     if (!entry || !row)
         return;
-    guarded(m_state.prompter(), [&] { ReadingStore(m_state.folder(), m_store).remove(*entry); });
+    Removal removal;
+    guarded(m_state.prompter(), [&] {
+        removal = ReadingStore(m_state.folder(), m_store)
+                      .trash(*entry, moveFileToTrash, m_state.prompter(), removalWords());
+    });
     // Listed again all the same: a file that stayed shows that it stayed.
     refreshList();
-    selectRow(*row);
+    tellRemoval(removal);
+    // The entry that followed takes its place only when this one went: after
+    // a Remove that failed, a second click must not remove another reading.
+    if (removal.removedAny())
+        selectRow(*row);
     applyButtonRule();
 }
 
 void MyReadingsPage::CheckBoxRemoveAllUnlockedClick()
 {
-    m_removeAll->setEnabled(m_unlock->isChecked());
     applyUnlockRule();
 }
 
 void MyReadingsPage::Button11Click()
 {
     const std::vector<std::string> entries = shownEntries();
-    guarded(m_state.prompter(),
-            [&] { ReadingStore(m_state.folder(), m_store).removeAll(entries); });
+    guarded(m_state.prompter(), [&] {
+        const Removal removal =
+            ReadingStore(m_state.folder(), m_store)
+                .trashAll(entries, moveFileToTrash, m_state.prompter(), removalWords());
+        tellRemoval(removal);
+        throwRemovalFailures(removal);
+    });
     refreshList();
-    m_unlock->setChecked(false);
-    CheckBoxRemoveAllUnlockedClick();
 }
 
 } // namespace kestrava

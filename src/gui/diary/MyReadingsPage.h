@@ -68,7 +68,13 @@ private:
     void entrySelected();
     void showDetails(const std::optional<ReadingDetails>& details);
     void applyButtonRule();
+    // The unlock catch and Remove All follow the list's rows and the catch.
     void applyUnlockRule();
+    // Any change of what the list shows unticks the catch.
+    void disarm();
+    RemovalWords removalWords() const;
+    // Says in the status bar what a removal did.
+    void tellRemoval(const Removal& removal);
 
     void Button8Click();
     void Button19Click();

@@ -155,21 +155,112 @@ TEST_F(ReadingStoreTest, RemoveDeletesOnlyTheEntryFileAndSaysWhenItCannot)
     EXPECT_EQ(database.list(), (std::vector<std::string>{"b", "Kept", "notes.txt"}));
 }
 
-TEST_F(ReadingStoreTest, RemoveAllPassesOverMissingFilesAndNamesThoseItCannotDelete)
+// A trash folder of the test's own: files move into it, or, with no trash,
+// stay where they are.
+struct FakeTrash
 {
+    fs::path folder;
+    bool available = true;
+    std::vector<fs::path> offered;
+
+    MoveToTrash mover()
+    {
+        return [this](const fs::path& file) {
+            offered.push_back(file);
+            if (!available)
+                return false;
+            fs::create_directories(folder);
+            fs::rename(file, folder / file.filename());
+            return true;
+        };
+    }
+};
+
+struct TrashCase
+{
+    const char* name;
+    bool trashAvailable;
+    std::vector<Answer> answers;
+    std::vector<std::string> trashed, deleted, kept, left;
+    std::size_t questions;
+};
+
+class TrashAllTest : public ReadingStoreTest, public ::testing::WithParamInterface<TrashCase>
+{
+};
+
+TEST_P(TrashAllTest, MovesToTheTrashOrAsksOnceBeforeDeletingForGood)
+{
+    const TrashCase& c = GetParam();
     for (const char* name : {"a.srml", "b.srml", "notes.txt", "Kept"})
         home.writeRaw(std::string("diary/") + name, "x");
+    // An entry whose file is a folder, and one whose file is already gone.
     fs::create_directories(home.root() / "diary" / "Kept.srml");
+    FakeTrash trash{home.root() / "trash", c.trashAvailable, {}};
+    prompter.answers.assign(c.answers.begin(), c.answers.end());
 
-    const std::string message = errorOf([&] { diary.removeAll(diary.list()); });
-    EXPECT_THAT(message, HasSubstr("Kept.srml"));
-    EXPECT_THAT(message, Not(HasSubstr("notes.txt")));
-    EXPECT_EQ(diary.list(), (std::vector<std::string>{"Kept", "notes.txt"}));
+    const Removal removal = diary.trashAll({"a", "b", "Kept", "gone"}, trash.mover(), prompter);
 
-    // The entries' files are gone now; the files listed stay, silently.
-    fs::remove(home.root() / "diary" / "Kept.srml");
-    EXPECT_NO_THROW(diary.removeAll(diary.list()));
-    EXPECT_EQ(diary.list(), (std::vector<std::string>{"Kept", "notes.txt"}));
+    EXPECT_EQ(removal.trashed, c.trashed);
+    EXPECT_EQ(removal.deleted, c.deleted);
+    EXPECT_EQ(removal.kept, c.kept);
+    EXPECT_EQ(diary.list(), c.left);
+    // The folder is never offered to the trash, and is named as a failure.
+    EXPECT_EQ(trash.offered.size(), 2u);
+    ASSERT_EQ(removal.failures.size(), 1u);
+    EXPECT_THAT(removal.failures.front(), HasSubstr("Kept.srml"));
+    EXPECT_THAT(errorOf([&] { throwRemovalFailures(removal); }), HasSubstr("Kept.srml"));
+    ASSERT_EQ(prompter.questions.size(), c.questions);
+    if (c.questions > 0) {
+        EXPECT_THAT(prompter.questions.front(), HasSubstr(diary.entryPath("a").string()));
+        EXPECT_THAT(prompter.questions.front(), HasSubstr(diary.entryPath("b").string()));
+        EXPECT_THAT(prompter.questions.front(), HasSubstr("Delete them for good?"));
+    }
+    for (const std::string& entry : c.trashed)
+        EXPECT_TRUE(fs::exists(trash.folder / (entry + ".srml"))) << entry;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrashAllTest,
+    ::testing::Values(
+        TrashCase{"Trash", true, {}, {"a", "b"}, {}, {}, {"Kept", "notes.txt"}, 0},
+        TrashCase{"NoTrashYes", false, {Answer::Yes}, {}, {"a", "b"}, {}, {"Kept", "notes.txt"}, 1},
+        TrashCase{"NoTrashNo",
+                  false,
+                  {Answer::No},
+                  {},
+                  {},
+                  {"a", "b"},
+                  {"a", "b", "Kept", "notes.txt"},
+                  1}),
+    [](const ::testing::TestParamInfo<TrashCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ReadingStoreTest, TrashTakesOneFileAndRefusesWhatIsNoFile)
+{
+    for (const char* name : {"a.srml", "b.srml", "notes.txt", "Kept"})
+        home.writeRaw(std::string("database/") + name, "x");
+    fs::create_directories(home.root() / "database" / "Kept.srml");
+    FakeTrash trash{home.root() / "trash", true, {}};
+
+    EXPECT_EQ(database.trash("a", trash.mover(), prompter).trashed, std::vector<std::string>{"a"});
+    EXPECT_TRUE(fs::exists(trash.folder / "a.srml"));
+    EXPECT_THAT(errorOf([&] { database.trash("notes.txt", trash.mover(), prompter); }),
+                HasSubstr("notes.txt.srml"));
+    EXPECT_THAT(errorOf([&] { database.trash("Kept", trash.mover(), prompter); }),
+                HasSubstr("Kept.srml"));
+    EXPECT_EQ(trash.offered.size(), 1u);
+
+    // No trash: asked, naming the file; No keeps it, Yes deletes it.
+    trash.available = false;
+    prompter.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(database.trash("b", trash.mover(), prompter).kept, std::vector<std::string>{"b"});
+    EXPECT_TRUE(fs::exists(database.entryPath("b")));
+    EXPECT_EQ(database.trash("b", trash.mover(), prompter).deleted, std::vector<std::string>{"b"});
+    EXPECT_FALSE(fs::exists(database.entryPath("b")));
+    ASSERT_EQ(prompter.questions.size(), 2u);
+    EXPECT_THAT(prompter.questions.front(), HasSubstr(database.entryPath("b").string()));
+    EXPECT_THAT(prompter.questions.front(), HasSubstr("Delete it for good?"));
+    EXPECT_TRUE(fs::is_directory(home.root() / "database" / "Kept.srml"));
 }
 
 struct BrokenReading
