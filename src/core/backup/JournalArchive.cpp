@@ -104,7 +104,7 @@ std::string readBackForm(const std::string& name)
             return name;
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
                                                                             archive_entry_free);
-        archive_entry_set_pathname_utf8(entry.get(), name.c_str());
+        archive_entry_set_pathname(entry.get(), name.c_str());
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_size(entry.get(), 0);
         if (archive_write_header(w, entry.get()) < ARCHIVE_WARN ||

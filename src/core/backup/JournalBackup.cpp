@@ -107,7 +107,10 @@ public:
     {
         std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
                                                                             archive_entry_free);
-        archive_entry_set_pathname_utf8(entry.get(), name.c_str());
+        // The name's own bytes, in the UTF-8 locale Utf8ArchiveNames holds: the
+        // library keeps a decomposed accent as it is (its UTF-8 calls would
+        // compose it) and marks the name as UTF-8.
+        archive_entry_set_pathname(entry.get(), name.c_str());
         archive_entry_set_size(entry.get(), static_cast<la_int64_t>(bytes.size()));
         archive_entry_set_filetype(entry.get(), AE_IFREG);
         archive_entry_set_perm(entry.get(), 0644);
