@@ -19,6 +19,16 @@ public:
     virtual Answer ask(std::string_view question) = 0;
     // A modal message.
     virtual void tell(std::string_view message) = 0;
+    // A modal message with a long list in a details area that scrolls, so the
+    // box stays within the screen; with an `action`, a button of that caption
+    // beside OK. True when the user chose the action.
+    virtual bool tellWithDetails(std::string_view message, std::string_view details,
+                                 std::string_view action)
+    {
+        static_cast<void>(action);
+        tell(std::string(message) + "\n\n" + std::string(details));
+        return false;
+    }
     // A save dialog opened in `folder` with `fileName` proposed (either may be
     // empty: the dialog's own folder, no name): the chosen file, or nothing
     // when the user cancels.

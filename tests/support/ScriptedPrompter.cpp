@@ -17,6 +17,19 @@ void ScriptedPrompter::tell(std::string_view message)
     messages.emplace_back(message);
 }
 
+bool ScriptedPrompter::tellWithDetails(std::string_view message, std::string_view detailText,
+                                       std::string_view action)
+{
+    messages.emplace_back(message);
+    details.emplace_back(detailText);
+    actionCaptions.emplace_back(action);
+    if (actions.empty())
+        return false;
+    const bool chosen = actions.front();
+    actions.pop_front();
+    return chosen && !action.empty();
+}
+
 std::optional<std::filesystem::path>
 ScriptedPrompter::chooseSaveFile(std::string_view, std::string_view filter,
                                  const std::filesystem::path& folder, std::string_view fileName)

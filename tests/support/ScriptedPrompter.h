@@ -25,6 +25,9 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
+    std::vector<std::string> details;
+    std::deque<bool> actions;
+    std::vector<std::string> actionCaptions;
     std::vector<std::string> dialogFilters;
     std::vector<std::filesystem::path> dialogFolders;
     std::vector<std::string> dialogNames;
@@ -33,6 +36,10 @@ public:
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
+    // Told with details: the message goes to `messages`, the details to
+    // `details`; the action is chosen when `actions` says so (not when empty).
+    bool tellWithDetails(std::string_view message, std::string_view details,
+                         std::string_view action) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
                                                         std::string_view filter,
                                                         const std::filesystem::path& folder,

@@ -466,6 +466,56 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
     return report;
 }
 
+std::string restoreSummary(const RestoreReport& report)
+{
+    std::string text = report.cancelled
+                           ? "The restore was cancelled after " + std::to_string(report.written) +
+                                 " file(s). Every file is whole: as it was, or as in the backup."
+                           : std::string(kBackupSuccess) + "\n\n" + std::to_string(report.written) +
+                                 " file(s) restored.";
+    text += "\n" + std::to_string(report.added.size()) + " added, " +
+            std::to_string(report.replaced.size()) + " replaced, " +
+            std::to_string(report.restoredBeside.size()) + " restored beside, " +
+            std::to_string(report.kept.size()) + " kept as they are.";
+    if (!report.safetyBackup.empty())
+        text += "\nThe files as they were: \"" + report.safetyBackup.string() + "\".";
+    return text;
+}
+
+std::string restoreDetails(const RestoreReport& report)
+{
+    Lines lines;
+    const std::unordered_set<std::string> beside(report.restoredBeside.begin(),
+                                                 report.restoredBeside.end());
+    for (const std::string& name : report.added)
+        if (!beside.count(name))
+            lines.push_back("Added: " + name);
+    for (const std::string& name : report.replaced)
+        lines.push_back("Replaced: " + name);
+    for (const std::string& name : report.restoredBeside)
+        lines.push_back("Restored beside: " + name);
+    for (const std::string& name : report.kept)
+        lines.push_back("Kept as it is (differs from the backup): " + name);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::string undoSummary(const UndoReport& report)
+{
+    std::string text = std::string(kBackupSuccess) +
+                       "\n\nThe last restore is undone: " + std::to_string(report.removed) +
+                       " file(s) it added removed, " + std::to_string(report.restored) +
+                       " file(s) it replaced as before.";
+    if (!report.keptChanged.empty()) {
+        text += "\nChanged since the restore, so left as they are:";
+        for (const std::string& name : report.keptChanged)
+            text += "\n" + name;
+    }
+    return text;
+}
+
 std::optional<RestoreRecord> lastRestore(const ProgramFolder& folder)
 {
     const fs::path path = recordPath(folder);

@@ -92,6 +92,10 @@ struct RestoreReport
 RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan, RestoreMode mode,
                             const Clock& clock, const BackupProgress& progress = {});
 
+// What a restore did, in a few lines the user reads at once ("Success!", the
+// counts, the safety backup), and every file by name for a details area.
+std::string restoreSummary(const RestoreReport& report);
+std::string restoreDetails(const RestoreReport& report);
 // The last restore that can be undone: its safety backup and what it did.
 struct RestoreRecord
 {
@@ -114,6 +118,7 @@ struct UndoReport
 // the archive it restored), the files it replaced get their content from the
 // safety backup again. A file changed since the restore is left alone.
 UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress = {});
+std::string undoSummary(const UndoReport& report);
 
 // Whether a folder (or, when it does not exist yet, the nearest folder above
 // it) takes names that differ only in letter case for the same file; found by

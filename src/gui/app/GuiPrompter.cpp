@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace kestrava {
@@ -51,6 +52,21 @@ Answer GuiPrompter::ask(std::string_view question)
 void GuiPrompter::tell(std::string_view message)
 {
     messageBox(m_parent, message)->exec();
+}
+
+bool GuiPrompter::tellWithDetails(std::string_view message, std::string_view details,
+                                  std::string_view action)
+{
+    const auto box = messageBox(m_parent, message);
+    box->setDetailedText(toQt(details));
+    QPushButton* chosen = nullptr;
+    if (!action.empty()) {
+        chosen = box->addButton(toQt(action), QMessageBox::ActionRole);
+        chosen->setObjectName(QStringLiteral("ButtonMessageAction"));
+        chosen->setAccessibleName(chosen->text());
+    }
+    box->exec();
+    return chosen && box->clickedButton() == chosen;
 }
 
 std::optional<std::filesystem::path>

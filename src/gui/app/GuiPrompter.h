@@ -17,6 +17,8 @@ public:
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
+    bool tellWithDetails(std::string_view message, std::string_view details,
+                         std::string_view action) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
                                                         std::string_view filter,
                                                         const std::filesystem::path& folder,

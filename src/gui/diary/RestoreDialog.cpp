@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,7 +27,7 @@ RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog
     setObjectName(QStringLiteral("RestoreDialog"));
     setWindowTitle(QStringLiteral("Restore"));
     setModal(true);
-    resize(520, 380);
+    resize(560, 520);
 
     m_archive = makeLabel(QStringLiteral("LabelRestoreArchive"), QString(), this);
     m_archive->setWordWrap(true);
@@ -38,6 +39,8 @@ RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog
     m_counts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_counts->setSelectionMode(QAbstractItemView::NoSelection);
     m_counts->verticalHeader()->hide();
+    // Tab leaves the table; the arrow keys move within it.
+    m_counts->setTabKeyNavigation(false);
     m_counts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     countsLabel->setBuddy(m_counts);
     m_counts->setAccessibleName(countsLabel->text());
@@ -47,6 +50,16 @@ RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog
                           QStringLiteral("Replace with the backup"), this);
     m_note = makeLabel(QStringLiteral("LabelRestoreNote"), QString(), this);
     m_note->setWordWrap(true);
+    auto* outcomeLabel =
+        makeLabel(QStringLiteral("LabelRestoreOutcome"),
+                  russian ? QStringLiteral("Файлы:") : QStringLiteral("Files:"), this);
+    m_outcome = named(new QPlainTextEdit(this), QStringLiteral("TextRestoreOutcome"));
+    m_outcome->setReadOnly(true);
+    m_outcome->setTabChangesFocus(true);
+    m_outcome->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_outcome->setAccessibleName(russian ? QStringLiteral("Что запишет восстановление")
+                                         : QStringLiteral("What the restore would write"));
+    outcomeLabel->setBuddy(m_outcome);
     auto* restore = makeButton(QStringLiteral("ButtonRestoreRun"), QStringLiteral("Restore"), this);
     auto* cancel =
         makeButton(QStringLiteral("ButtonRestoreCancel"), QStringLiteral("Cancel"), this);
@@ -66,8 +79,11 @@ RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog
     layout->addWidget(m_add);
     layout->addWidget(m_replace);
     layout->addWidget(m_note);
+    layout->addWidget(outcomeLabel);
+    layout->addWidget(m_outcome, 1);
     layout->addLayout(buttons);
 
+    connect(m_replace, &QRadioButton::toggled, this, &RestoreDialog::showOutcome);
     connect(restore, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -89,10 +105,20 @@ void RestoreDialog::showPlan(const RestorePlan& plan)
             m_counts->setItem(row, column, item);
         }
     }
+    m_plan = plan;
     m_add->setChecked(true);
+    showOutcome();
     m_replace->setEnabled(plan.hasManifest);
     m_note->setText(plan.hasManifest ? QString() : m_noManifest);
     m_note->setVisible(!plan.hasManifest);
+}
+
+void RestoreDialog::showOutcome()
+{
+    QStringList lines;
+    for (const std::string& line : m_plan.outcome(mode()))
+        lines << toQt(line);
+    m_outcome->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 RestoreMode RestoreDialog::mode() const

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 class QTableWidget;
 
@@ -25,11 +26,16 @@ public:
     RestoreMode mode() const;
 
 private:
+    void showOutcome();
+
     QLabel* m_archive;
     QTableWidget* m_counts;
     QRadioButton* m_add;
     QRadioButton* m_replace;
     QLabel* m_note;
+    // Every file the chosen way would write, by name.
+    QPlainTextEdit* m_outcome;
+    RestorePlan m_plan;
     QStringList m_headers;
     QString m_noManifest;
 };
