@@ -4,11 +4,15 @@
 // (the handler, then a synchronous repaint of the whole window).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bench/window_timings [READINGS]
 // With "--hold SECONDS" (and "--language RU") the window stays up afterwards
-// on My Readings with the calendar open, for a screenshot.
+// on My Readings with the calendar open, for a screenshot. With
+// "--daily-backup" the option "Back up the journal once a day" is on: the
+// start writes today's backup, and the timings begin once it is written.
 
 #include "SampleReadings.h"
+#include "core/backup/JournalBackup.h"
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/MainWindow.h"
+#include "gui/diary/DailyBackup.h"
 #include "gui/stats/StatisticsPage.h"
 #include "support/GuiFixture.h"
 
@@ -21,12 +25,48 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 
 using namespace kestrava;
 using namespace kestrava::test;
 
 namespace {
+
+// Notes when a main window first paints, from before it is made.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint()
+    {
+        m_clock.start();
+        qApp->installEventFilter(this);
+    }
+    std::optional<double> at() const { return m_at; }
+    double elapsed() const { return static_cast<double>(m_clock.nsecsElapsed()) / 1e6; }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (!m_at && event->type() == QEvent::Paint && target->isWidgetType() &&
+            qobject_cast<MainWindow*>(static_cast<QWidget*>(target)->window()))
+            m_at = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    std::optional<double> m_at;
+};
+
+// Lets the event loop run until the condition holds, for a minute at most.
+void spinUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (!condition() && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
 
 void writeStore(const std::filesystem::path& folder, int readings)
 {
@@ -54,7 +94,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ProgramFixture fixture;
     const QStringList arguments = QCoreApplication::arguments();
-    const int readings = arguments.size() > 1 ? arguments[1].toInt() : 10000;
+    const int readings = arguments.size() > 1 && !arguments[1].startsWith(QLatin1Char('-'))
+                             ? arguments[1].toInt()
+                             : 10000;
     const qsizetype holdAt = arguments.indexOf(QStringLiteral("--hold"));
     const int hold =
         holdAt > 0 && holdAt + 1 < arguments.size() ? arguments[holdAt + 1].toInt() : 0;
@@ -62,8 +104,27 @@ int main(int argc, char** argv)
         fixture.language = QStringLiteral("RU");
     writeStore(fixture.folder().database(), readings);
     writeStore(fixture.folder().diary(), 200);
+    const bool daily = arguments.contains(QStringLiteral("--daily-backup"));
+    setDailyBackupEnabled(fixture.folder(), daily);
+    FirstPaint firstPaint;
     auto window = fixture.start();
     window->show();
+    spinUntil([&] { return firstPaint.at().has_value(); });
+    std::printf("%-44s %7.1f ms\n",
+                daily ? "start -> first paint, daily backup on"
+                      : "start -> first paint, daily backup off",
+                firstPaint.at().value_or(-1));
+    if (daily) {
+        // Begun after the first paint, it may have ended before this looks.
+        DailyBackup& backup = DailyBackup::of(window->state());
+        spinUntil([&] {
+            return backup.running() || !listFiles(backupsFolder(fixture.folder())).empty();
+        });
+        spinUntil([&] { return !backup.running(); });
+        std::printf("%-44s %7.1f ms after the start (%zu file(s) in backups/)\n",
+                    "daily backup written", firstPaint.elapsed(),
+                    listFiles(backupsFolder(fixture.folder())).size());
+    }
     QCoreApplication::processEvents();
 
     const auto timed = [&](const char* label, const std::function<void()>& step) {

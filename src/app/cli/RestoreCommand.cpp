@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "core/Error.h"
+#include "core/app/RunningInstance.h"
 #include "core/backup/JournalRestore.h"
 
 #include <iomanip>
@@ -21,10 +22,36 @@ void printPlan(std::ostream& out, const RestorePlan& plan)
             << std::setw(11) << c.identical << std::setw(11) << c.different << "\n";
 }
 
+// A desktop program open on the folder would show the journal as it was and
+// write its old settings back when it closes: a restore waits until it is
+// closed, or with --force goes ahead and has it read everything again after.
+// Returns whether it is to be asked to reload.
+bool desktopMustReload(const ProgramFolder& home, bool force)
+{
+    if (!desktopInstanceRunning(home))
+        return false;
+    if (!force)
+        throw Error("The Kestrava program is running on this program folder (\"" +
+                    home.root().string() +
+                    "\"). Close it first, or give --force: the running program then reloads "
+                    "what was restored. Nothing was written.");
+    return true;
+}
+
+void askDesktopToReload(Invocation& in)
+{
+    if (askDesktopInstanceToReload(in.home))
+        in.out << "the running program was asked to reload the journal\n";
+    else
+        in.err << "The running program could not be asked to reload the journal; close it "
+                  "without saving its settings and start it again.\n";
+}
+
 int runRestore(Invocation& in)
 {
     if (takeFlag(in.args, "--help")) {
-        in.out << "usage: kestrava-cli [--home DIR] restore FILE [--replace] [--dry-run]\n\n"
+        in.out << "usage: kestrava-cli [--home DIR] restore FILE [--replace] [--dry-run] "
+                  "[--force]\n\n"
                   "Restores a backup. The archive is checked first (against its manifest,\n"
                   "and against links, devices, paths out of the journal's folders and\n"
                   "absurd sizes); the counts per folder of new, identical and different\n"
@@ -34,16 +61,21 @@ int runRestore(Invocation& in)
                   "anything is written the state as it is goes into a safety backup in\n"
                   "backups/.\n\n"
                   "--replace   every file of the archive replaces its counterpart\n"
-                  "--dry-run   prints the counts and writes nothing\n";
+                  "--dry-run   prints the counts and writes nothing\n"
+                  "--force     restores even while the desktop program runs on this\n"
+                  "            program folder, and has it reload the journal afterwards\n"
+                  "            (without it, such a restore is refused before writing)\n";
         return 0;
     }
     const bool replace = takeFlag(in.args, "--replace");
     const bool dryRun = takeFlag(in.args, "--dry-run");
+    const bool force = takeFlag(in.args, "--force");
     const std::string file = takeOnlyArgument(in.args, "restore", "the FILE of the archive");
     const RestorePlan plan = planRestore(in.home, file);
     printPlan(in.out, plan);
     if (dryRun)
         return 0;
+    const bool reload = desktopMustReload(in.home, force);
     const SystemClock clock;
     const RestoreReport report = restoreBackup(
         in.home, plan, replace ? RestoreMode::Replace : RestoreMode::AddMissing, clock);
@@ -54,6 +86,8 @@ int runRestore(Invocation& in)
         in.out << "restored beside: " << name << "\n";
     for (const std::string& name : report.kept)
         in.out << "kept as it is (differs from the backup): " << name << "\n";
+    if (reload)
+        askDesktopToReload(in);
     return 0;
 }
 

@@ -7,7 +7,9 @@
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
+#include "gui/diary/JournalReload.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -49,6 +51,12 @@ int main(int argc, char* argv[])
         prompter.setParent(&window);
         QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
                          &kestrava::MainWindow::bringToFront);
+        // The command line restored into this folder while the window was open.
+        QObject::connect(
+            &instance, &kestrava::SingleInstance::reloadRequested, &window, [&window, &prompter] {
+                kestrava::guarded(prompter,
+                                  [&] { kestrava::reloadRestoredJournal(window.state()); });
+            });
         splash.reset();
         kestrava::PaintStamp::watch(window);
         window.show();

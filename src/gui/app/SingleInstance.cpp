@@ -1,15 +1,20 @@
 #include "gui/app/SingleInstance.h"
 
-#include <QCryptographicHash>
+#include "core/ProgramFolder.h"
+#include "core/app/RunningInstance.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <unistd.h>
 
 namespace kestrava {
 
 namespace {
 constexpr int kWaitMs = 1000;
-const char kRaise[] = "raise\n";
+
+QByteArray request(std::string_view word)
+{
+    return QByteArray(word.data(), static_cast<qsizetype>(word.size()));
+}
 } // namespace
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
@@ -21,15 +26,7 @@ QString SingleInstance::socketName(const std::filesystem::path& programFolder)
 {
     // One program per user and program folder: another installation, or a
     // test's temporary folder, runs beside it instead of swallowing its start.
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::weakly_canonical(programFolder, error);
-    if (error)
-        folder = programFolder;
-    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(folder.string()),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(16);
-    return QStringLiteral("kestrava-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+    return QString::fromStdString(desktopInstanceSocket(ProgramFolder(programFolder)).string());
 }
 
 bool SingleInstance::claim()
@@ -37,7 +34,7 @@ bool SingleInstance::claim()
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(kWaitMs)) {
-        probe.write(kRaise);
+        probe.write(request(kRaiseRequest) + '\n');
         probe.waitForBytesWritten(kWaitMs);
         probe.disconnectFromServer();
         return false;
@@ -51,13 +48,26 @@ bool SingleInstance::claim()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("raise"))
-                    emit raiseRequested();
+                while (socket->canReadLine())
+                    hear(socket->readLine().trimmed());
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // A last request without its line end still counts.
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                for (const QByteArray& line : socket->readAll().split('\n'))
+                    hear(line.trimmed());
+                socket->deleteLater();
+            });
         }
     });
     return true;
+}
+
+void SingleInstance::hear(const QByteArray& line)
+{
+    if (line == request(kRaiseRequest))
+        emit raiseRequested();
+    else if (line == request(kReloadRequest))
+        emit reloadRequested();
 }
 
 } // namespace kestrava

@@ -9,6 +9,8 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/DailyBackup.h"
+#include "gui/diary/JournalReload.h"
 #include "gui/diary/RestoreDialog.h"
 
 #include <QApplication>
@@ -94,15 +96,18 @@ JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
 
     connect(m_backUp, &QPushButton::clicked, this, &JournalBackupPanel::backUp);
     connect(m_restore, &QPushButton::clicked, this, &JournalBackupPanel::restore);
-    // The daily backup waits until the main window is on the screen.
+    // What a reload after a restore compares against, as the start reads it.
+    rememberJournalAsRead(state);
+    // The daily backup waits until the main window has painted.
     if (QWidget* top = window(); top != this)
         top->installEventFilter(this);
 }
 
 bool JournalBackupPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched == window()) {
+    if (event->type() == QEvent::Paint && watched == window()) {
         watched->removeEventFilter(this);
+        // After this paint has reached the screen.
         QTimer::singleShot(0, this, &JournalBackupPanel::backUpDailyIfDue);
     }
     return QWidget::eventFilter(watched, event);
@@ -110,7 +115,7 @@ bool JournalBackupPanel::eventFilter(QObject* watched, QEvent* event)
 
 void JournalBackupPanel::backUpDailyIfDue()
 {
-    guarded(m_state.prompter(), [this] { backUpDaily(m_state.folder(), m_state.clock()); });
+    DailyBackup::of(m_state).runIfDue();
 }
 
 void JournalBackupPanel::backUp()

@@ -11,7 +11,7 @@ class AppState;
 class RestoreDialog;
 
 // "Back Up…" and "Restore…" of My Readings, with "Include decks", and the
-// daily backup once the main window is shown.
+// daily backup once the main window has painted.
 class JournalBackupPanel : public QWidget
 {
     Q_OBJECT

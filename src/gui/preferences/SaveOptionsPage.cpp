@@ -1,12 +1,12 @@
 #include "gui/preferences/SaveOptionsPage.h"
 
-#include "core/backup/JournalBackup.h"
 #include "core/diary/FileNameTemplate.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/DailyBackup.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -58,11 +58,15 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     auto* daily = makeCheck(QStringLiteral("CheckBoxDailyBackup"),
                             QStringLiteral("Back up the journal once a day"), group);
     daily->setAccessibleName(daily->text());
-    daily->setChecked(dailyBackupEnabled(state.folder()));
+    DailyBackup& dailyBackup = DailyBackup::of(state);
+    daily->setChecked(dailyBackup.enabled());
     layout->addWidget(daily, 9, 0);
-    connect(daily, &QCheckBox::clicked, this, [this](bool on) {
-        guarded(m_state.prompter(), [&] { setDailyBackupEnabled(m_state.folder(), on); });
+    // Ticked, today's backup is made at once, on a worker.
+    connect(daily, &QCheckBox::clicked, this, [this, daily, &dailyBackup](bool on) {
+        if (!guarded(m_state.prompter(), [&] { dailyBackup.setEnabled(on); }))
+            daily->setChecked(dailyBackup.enabled());
     });
+    connect(&dailyBackup, &DailyBackup::enabledChanged, daily, &QCheckBox::setChecked);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(10, 1);

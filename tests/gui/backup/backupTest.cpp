@@ -264,7 +264,8 @@ void BackupTest::dailyBackupIsAnOptionOfItsOwn()
         click(window.get(), "CheckBoxDailyBackup");
         QCOMPARE(journal.fixture.home().readRaw("xfiles/daily-backup.txt"),
                  std::string("true\r\n"));
-        QVERIFY(!fs::exists(backupsFolder(journal.fixture.folder())));
+        // Ticked, today's backup is made at once.
+        QTRY_COMPARE(listFiles(backupsFolder(journal.fixture.folder())).size(), std::size_t{1});
         window->close();
     }
     // The settings files keep their fixed lines; the option is not among them.

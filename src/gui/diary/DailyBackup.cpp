@@ -1,0 +1,110 @@
+#include "gui/diary/DailyBackup.h"
+
+#include "core/backup/JournalBackup.h"
+#include "gui/app/AppState.h"
+#include "gui/common/Texts.h"
+
+#include <QMetaObject>
+#include <cstdlib>
+#include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace kestrava {
+
+DailyBackup& DailyBackup::of(AppState& state)
+{
+    if (auto* existing = state.findChild<DailyBackup*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new DailyBackup(state);
+}
+
+DailyBackup::DailyBackup(AppState& state)
+    : QObject(&state), m_state(state), m_enabled(dailyBackupEnabled(state.folder()))
+{
+}
+
+DailyBackup::~DailyBackup()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void DailyBackup::setEnabled(bool on)
+{
+    setDailyBackupEnabled(m_state.folder(), on);
+    if (m_enabled != on) {
+        m_enabled = on;
+        emit enabledChanged(on);
+    }
+    runIfDue();
+}
+
+void DailyBackup::reread()
+{
+    const bool on = dailyBackupEnabled(m_state.folder());
+    if (m_enabled == on)
+        return;
+    m_enabled = on;
+    emit enabledChanged(on);
+}
+
+void DailyBackup::runIfDue()
+{
+    if (!m_enabled || m_running)
+        return;
+    if (m_worker.joinable())
+        m_worker.join(); // the last one, whose outcome has come back already
+    m_running = true;
+    // The worker touches nothing of this thread's: it works on a copy of the
+    // folder with a clock of its own, set to the time read here, and hands its
+    // outcome back as an event.
+    const ProgramFolder folder = m_state.folder();
+    const FixedClock clock(m_state.clock().now(), 0);
+    m_worker = std::thread([this, folder, clock] {
+        std::optional<std::string> failure;
+        try {
+            backUpDaily(folder, clock);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+#if defined(__GLIBC__)
+        // What the worker read (every file of the journal, then the archive
+        // again) would stay with the program as its pages in this thread's heap.
+        ::malloc_trim(0);
+#endif
+        QMetaObject::invokeMethod(
+            this, [this, failure] { finish(failure); }, Qt::QueuedConnection);
+    });
+    emit started();
+}
+
+void DailyBackup::finish(const std::optional<std::string>& failure)
+{
+    m_running = false;
+    if (failure)
+        tellFailure(*failure);
+    emit finished();
+}
+
+void DailyBackup::tellFailure(const std::string& why)
+{
+    // Once per start: the next start tries again and says so again.
+    if (m_failureTold)
+        return;
+    m_failureTold = true;
+    const bool russian = m_state.services().language == QLatin1String("RU");
+    const QString before = russian ? QStringLiteral("Ежедневную резервную копию дневника "
+                                                    "сделать не удалось.")
+                                   : QStringLiteral("The daily backup of the journal could not "
+                                                    "be made.");
+    const QString after =
+        russian ? QStringLiteral("Чтобы отключить ежедневную копию, снимите флажок «Резервная "
+                                 "копия дневника раз в день» на вкладке «Настройки», «Сохранение».")
+                : QStringLiteral("To turn the daily backup off, untick \"Back up the journal "
+                                 "once a day\" in Preferences, Save Options.");
+    m_state.prompter().tell(toBytes(before) + "\n\n" + why + "\n\n" + toBytes(after));
+}
+
+} // namespace kestrava
