@@ -1,7 +1,9 @@
 // A journal of 10,000 saved readings: a backup with its read-back check, and
 // a dry-run restore of that archive (read, checked, compared with every file
 // on disk), against merely reading the same files ("ratio" = the operation /
-// the bare read).
+// the bare read). Then restores of 1,000, 4,000 and 10,000 new readings into
+// an empty journal, each beside `bsdtar -xf` of the same archive in the same
+// run ("x bsdtar" = the restore / the extraction).
 
 #include "core/Clock.h"
 #include "core/ProgramFolder.h"
@@ -11,7 +13,11 @@
 #include "core/srml/ReadingDocument.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <unistd.h>
 
@@ -25,15 +31,16 @@ constexpr int kReadings = 10000;
 class Journal
 {
 public:
-    Journal()
+    explicit Journal(int readings = kReadings)
         : m_folder(fs::temp_directory_path() /
-                   ("kestrava-backup-bench-" + std::to_string(::getpid())))
+                   ("kestrava-backup-bench-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(readings)))
     {
         fs::remove_all(m_folder.root());
         fs::create_directories(m_folder.diary());
         fs::create_directories(m_folder.database());
         std::mt19937 chance(5);
-        for (int i = 0; i < kReadings; ++i) {
+        for (int i = 0; i < readings; ++i) {
             DiaryEntry entry;
             entry.spreadName = "Celtic Cross";
             entry.person = "Anna";
@@ -80,6 +87,15 @@ const Journal& journal()
     return made;
 }
 
+const Journal& journalOf(int readings)
+{
+    static std::map<int, std::unique_ptr<Journal>> made;
+    auto& one = made[readings];
+    if (!one)
+        one = std::make_unique<Journal>(readings);
+    return *one;
+}
+
 void BM_ReadTheFiles(benchmark::State& state)
 {
     const Journal& j = journal();
@@ -111,6 +127,45 @@ void BM_DryRunRestore(benchmark::State& state)
         benchmark::DoNotOptimize(planRestore(j.folder(), j.archive()).files.size());
 }
 BENCHMARK(BM_DryRunRestore)->Unit(benchmark::kMillisecond);
+
+// A restore of every reading into an empty journal (a safety backup of the
+// nothing there, then each file through the save path), and bsdtar's
+// extraction of the same archive between the timed runs.
+void BM_RestoreIntoAnEmptyJournal(benchmark::State& state)
+{
+    const Journal& j = journalOf(static_cast<int>(state.range(0)));
+    const fs::path target = j.folder().root().string() + "-restored";
+    const fs::path extracted = j.folder().root().string() + "-bsdtar";
+    double bsdtarSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(target);
+        fs::remove_all(extracted);
+        fs::create_directories(extracted);
+        const auto start = std::chrono::steady_clock::now();
+        const std::string command =
+            "bsdtar -xf '" + j.archive().string() + "' -C '" + extracted.string() + "'";
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("bsdtar failed");
+        bsdtarSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const ProgramFolder into(target);
+        state.ResumeTiming();
+        const RestorePlan plan = planRestore(into, j.archive());
+        benchmark::DoNotOptimize(
+            restoreBackup(into, plan, RestoreMode::AddMissing, j.clock()).written);
+    }
+    fs::remove_all(target);
+    fs::remove_all(extracted);
+    state.counters["bsdtar ms"] =
+        benchmark::Counter(bsdtarSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RestoreIntoAnEmptyJournal)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kestrava

@@ -51,7 +51,8 @@ int runRestore(Invocation& in)
 {
     if (takeFlag(in.args, "--help")) {
         in.out << "usage: kestrava-cli [--home DIR] restore FILE [--replace] [--dry-run] "
-                  "[--force]\n\n"
+                  "[--force]\n"
+                  "       kestrava-cli [--home DIR] restore --undo [--force]\n\n"
                   "Restores a backup. The archive is checked first (against its manifest,\n"
                   "and against links, devices, paths out of the journal's folders and\n"
                   "absurd sizes); the counts per folder of new, identical and different\n"
@@ -61,7 +62,12 @@ int runRestore(Invocation& in)
                   "anything is written the state as it is goes into a safety backup in\n"
                   "backups/.\n\n"
                   "--replace   every file of the archive replaces its counterpart\n"
-                  "--dry-run   prints the counts and writes nothing\n"
+                  "--dry-run   prints the counts and what the restore would do, and writes\n"
+                  "            nothing\n"
+                  "--undo      takes the last restore back: the files it added are removed\n"
+                  "            (they stay in the archive), the files it replaced get their\n"
+                  "            content from the safety backup again; a file changed since\n"
+                  "            the restore is left as it is\n"
                   "--force     restores even while the desktop program runs on this\n"
                   "            program folder, and has it reload the journal afterwards\n"
                   "            (without it, such a restore is refused before writing)\n";
@@ -70,11 +76,27 @@ int runRestore(Invocation& in)
     const bool replace = takeFlag(in.args, "--replace");
     const bool dryRun = takeFlag(in.args, "--dry-run");
     const bool force = takeFlag(in.args, "--force");
+    if (takeFlag(in.args, "--undo")) {
+        expectNoMoreArguments(in.args);
+        const bool reload = desktopMustReload(in.home, force);
+        const UndoReport undone = undoLastRestore(in.home);
+        in.out << "removed: " << undone.removed << "\n";
+        in.out << "restored as before: " << undone.restored << "\n";
+        for (const std::string& name : undone.keptChanged)
+            in.out << "kept as it is (changed since the restore): " << name << "\n";
+        if (reload)
+            askDesktopToReload(in);
+        return 0;
+    }
     const std::string file = takeOnlyArgument(in.args, "restore", "the FILE of the archive");
     const RestorePlan plan = planRestore(in.home, file);
     printPlan(in.out, plan);
-    if (dryRun)
+    if (dryRun) {
+        for (const std::string& line :
+             plan.outcome(replace ? RestoreMode::Replace : RestoreMode::AddMissing))
+            in.out << line << "\n";
         return 0;
+    }
     const bool reload = desktopMustReload(in.home, force);
     const SystemClock clock;
     const RestoreReport report = restoreBackup(

@@ -27,11 +27,13 @@ namespace {
 constexpr std::string_view kArchiveFilter = "ZIP archives (*.zip)";
 
 // A window-modal progress bar: each step lets the window paint and answer,
-// without letting the user start anything else meanwhile.
+// without letting the user start anything else meanwhile. With a Cancel
+// button, pressing it stops the work between two files.
 class Progress
 {
 public:
-    Progress(QWidget* parent, const QString& label) : m_dialog(label, QString(), 0, 1, parent)
+    Progress(QWidget* parent, const QString& label, const QString& cancel = QString())
+        : m_dialog(label, cancel, 0, 1, parent)
     {
         m_dialog.setObjectName(QStringLiteral("ProgressJournalBackup"));
         m_dialog.setWindowTitle(QStringLiteral("KESTRAVA"));
@@ -40,6 +42,7 @@ public:
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
         m_dialog.setValue(0);
+        m_dialog.setAccessibleName(label);
     }
 
     BackupProgress callback()
@@ -49,25 +52,14 @@ public:
                 m_dialog.setMaximum(static_cast<int>(total));
             m_dialog.setValue(static_cast<int>(done));
             QCoreApplication::processEvents();
+            if (m_dialog.wasCanceled())
+                throw OperationCancelled{};
         };
     }
 
 private:
     QProgressDialog m_dialog;
 };
-
-std::string describe(const RestoreReport& report)
-{
-    std::string text(kBackupSuccess);
-    text += "\n\n" + std::to_string(report.written) + " file(s) restored.";
-    if (!report.safetyBackup.empty())
-        text += "\nThe files as they were: \"" + report.safetyBackup.string() + "\".";
-    for (const std::string& name : report.restoredBeside)
-        text += "\nRestored beside: " + name;
-    for (const std::string& name : report.kept)
-        text += "\nKept as it is (differs from the backup): " + name;
-    return text;
-}
 
 } // namespace
 
@@ -84,6 +76,11 @@ JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
                           : QStringLiteral("Backing up the journal…");
     m_restoring = russian ? QStringLiteral("Восстановление дневника…")
                           : QStringLiteral("Restoring the journal…");
+    m_cancel = russian ? QStringLiteral("Отмена") : QStringLiteral("Cancel");
+    m_undoCaption = russian ? QStringLiteral("Отменить последнее восстановление")
+                            : QStringLiteral("Undo the last restore");
+    m_undoing =
+        russian ? QStringLiteral("Отмена восстановления…") : QStringLiteral("Undoing the restore…");
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{m_backUp, m_restore, m_withDecks})
         button->setAccessibleName(button->text());
@@ -128,6 +125,10 @@ void JournalBackupPanel::backUp()
                                                 proposedBackupName(m_state.clock().now()));
     if (!target)
         return;
+    // A target the backup may not take is refused before the question of
+    // replacing it, with the reason.
+    if (!guarded(prompter, [&] { checkBackupTarget(m_state.folder(), *target); }))
+        return;
     if (std::filesystem::exists(*target, ignored) &&
         prompter.ask("The file \"" + target->string() + "\" already exists.\nReplace it?") !=
             Answer::Yes)
@@ -167,23 +168,40 @@ void JournalBackupPanel::restore()
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const RestoreMode mode = m_dialog->mode();
+    const auto before = lastRestore(m_state.folder());
     RestoreReport report;
     const bool restored = guarded(prompter, [&] {
-        Progress progress(window(), m_restoring);
+        Progress progress(window(), m_restoring, m_cancel);
         report = restoreBackup(m_state.folder(), plan, mode, m_state.clock(), progress.callback());
     });
-    // Also after a failure part way: what was written shows.
-    m_state.announceSavedReadings();
-    m_state.lists().refresh();
-    // Restored settings apply now, or closing would write the old ones back.
-    if (report.settingsWritten) {
-        const SettingsLists lists = settingsListsOf(m_state.folder());
-        loadSettings(m_state.folder(), lists, m_state.preferences);
-        selectFirstDeckIfNone(m_state.preferences, lists.decks);
-        m_state.announcePreferences();
+    // Also after a failure part way: what was written shows, and the
+    // settings restored apply now, or closing would write the old ones back.
+    guarded(prompter, [this] { reloadRestoredJournal(m_state); });
+    if (restored) {
+        if (prompter.tellWithDetails(restoreSummary(report), restoreDetails(report),
+                                     lastRestore(m_state.folder()) ? m_undoCaption.toStdString()
+                                                                   : std::string()))
+            undoRestore();
+        return;
     }
-    if (restored)
-        prompter.tell(describe(report));
+    // A restore that stopped part way can be taken back at once.
+    const auto after = lastRestore(m_state.folder());
+    if (after && (!before || before->safetyBackup != after->safetyBackup) &&
+        prompter.ask("The restore stopped part way. Undo what it wrote?") == Answer::Yes)
+        undoRestore();
+}
+
+void JournalBackupPanel::undoRestore()
+{
+    Prompter& prompter = m_state.prompter();
+    UndoReport report;
+    const bool undone = guarded(prompter, [&] {
+        Progress progress(window(), m_undoing);
+        report = undoLastRestore(m_state.folder(), progress.callback());
+    });
+    guarded(prompter, [this] { reloadRestoredJournal(m_state); });
+    if (undone)
+        prompter.tell(undoSummary(report));
 }
 
 } // namespace kestrava

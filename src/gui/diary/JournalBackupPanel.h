@@ -25,6 +25,9 @@ protected:
 private:
     void backUp();
     void restore();
+    // Takes the last restore back, from the success message or after a
+    // restore that stopped part way.
+    void undoRestore();
     void backUpDailyIfDue();
 
     AppState& m_state;
@@ -34,6 +37,9 @@ private:
     RestoreDialog* m_dialog;
     QString m_backingUp;
     QString m_restoring;
+    QString m_cancel;
+    QString m_undoCaption;
+    QString m_undoing;
 };
 
 } // namespace kestrava

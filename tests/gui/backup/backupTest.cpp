@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -30,7 +32,7 @@ QStringList listed(QWidget* window)
 
 // Runs `act` on the modal window with that name (any, for an empty name) once it shows (the caller
 // then opens it, and its event loop runs the check).
-void whenShown(const QString& name, std::function<void(QWidget*)> act)
+QTimer* whenShown(const QString& name, std::function<void(QWidget*)> act)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
@@ -43,6 +45,7 @@ void whenShown(const QString& name, std::function<void(QWidget*)> act)
         act(modal);
     });
     timer->start();
+    return timer;
 }
 
 // One row of the counts as the dialog shows it.
@@ -103,6 +106,10 @@ private slots:
     void theOpenDialogIsARealFileDialog();
     void dailyBackupIsAnOptionOfItsOwn();
     void secondLanguageCaptions();
+    void backUpIntoTheJournalIsRefusedWithTheReason();
+    void undoFromTheSuccessMessageTakesTheRestoreBack();
+    void theDialogSaysWhatEachWayWritesAndTabLeavesTheTable();
+    void theSuccessMessageIsARealBoxWithDetailsAndUndo();
 };
 
 void BackupTest::backUpProposesTheDaysNameAndSaysSuccessOnceVerified()
@@ -193,7 +200,11 @@ void BackupTest::restoreAddsWhatIsMissingAndRefreshesTheList()
     QVERIFY2(message.starts_with("Success!") &&
                  message.find("1 file(s) restored") != std::string::npos,
              message.c_str());
-    QCOMPARE(listFiles(backupsFolder(journal.fixture.folder())).size(), std::size_t{1});
+    QCOMPARE(journal.fixture.prompter.details.back(), std::string("Added: database/Bob.srml\n"));
+    QCOMPARE(journal.fixture.prompter.actionCaptions.back(), std::string("Undo the last restore"));
+    auto zips = listFiles(backupsFolder(journal.fixture.folder()));
+    std::erase_if(zips, [](const std::string& name) { return !name.ends_with(".zip"); });
+    QCOMPARE(zips.size(), std::size_t{1});
 }
 
 void BackupTest::replaceIsChosenInTheDialog()
@@ -219,10 +230,12 @@ void BackupTest::aRefusedArchiveIsReportedAndNothingWritten()
     auto window = onMyReadings(journal.fixture);
     journal.fixture.prompter.files.push_back(journal.elsewhere.writeRaw("x.zip", "not a zip"));
     bool dialogShown = false;
-    whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
-        dialogShown = true;
-        click(dialog, "ButtonRestoreCancel");
-    });
+    // Never shown, so it must not wait on for the next test's dialog.
+    std::unique_ptr<QTimer> pending(
+        whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
+            dialogShown = true;
+            click(dialog, "ButtonRestoreCancel");
+        }));
     click(window.get(), "ButtonRestore");
     QVERIFY(!dialogShown);
     QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
@@ -272,8 +285,8 @@ void BackupTest::dailyBackupIsAnOptionOfItsOwn()
     QCOMPARE(readLines(journal.fixture.folder().xfiles() / "ka-9.1.21.dll").size(),
              std::size_t{52});
     auto window = journal.fixture.start();
-    QTRY_VERIFY(
-        fs::exists(backupsFolder(journal.fixture.folder()) / "Kestrava backup 2024-03-05.zip"));
+    QTRY_VERIFY(fs::exists(backupsFolder(journal.fixture.folder()) /
+                           "Kestrava daily backup 2024-03-05.zip"));
     QVERIFY(widget<QCheckBox>(window.get(), "CheckBoxDailyBackup")->isChecked());
     QVERIFY(journal.fixture.prompter.messages.empty());
 }
@@ -308,3 +321,97 @@ void BackupTest::secondLanguageCaptions()
 
 QTEST_MAIN(BackupTest)
 #include "backupTest.moc"
+
+void BackupTest::backUpIntoTheJournalIsRefusedWithTheReason()
+{
+    Journal journal;
+    auto window = onMyReadings(journal.fixture);
+    const std::string reading = journal.fixture.home().readRaw("database/Bob.srml");
+    journal.fixture.prompter.files.push_back(journal.fixture.folder().database() / "Bob.srml");
+    click(window.get(), "ButtonBackUp");
+    // Refused before the question of replacing the reading is ever asked.
+    QVERIFY(journal.fixture.prompter.questions.empty());
+    QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
+    QVERIFY2(journal.fixture.prompter.messages.back().find("inside the journal") !=
+                 std::string::npos,
+             journal.fixture.prompter.messages.back().c_str());
+    QCOMPARE(journal.fixture.home().readRaw("database/Bob.srml"), reading);
+}
+
+void BackupTest::undoFromTheSuccessMessageTakesTheRestoreBack()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    fs::remove(journal.fixture.folder().database() / "Bob.srml");
+    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    auto window = onMyReadings(journal.fixture);
+    journal.fixture.prompter.files.push_back(archive);
+    journal.fixture.prompter.actions.push_back(true);
+    whenShown(QStringLiteral("RestoreDialog"), [](QWidget* dialog) {
+        click(dialog, "RadioRestoreReplace");
+        click(dialog, "ButtonRestoreRun");
+    });
+    click(window.get(), "ButtonRestore");
+    // Bob was added and Carla replaced; the undo removes the one and puts the
+    // other back, and the list follows.
+    QVERIFY(!fs::exists(journal.fixture.folder().database() / "Bob.srml"));
+    QCOMPARE(journal.fixture.home().readRaw("diary/Carla.srml"),
+             std::string("[SRML]\r\nCarla, edited\r\n"));
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Anna")});
+    QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{2});
+    QVERIFY2(journal.fixture.prompter.messages.back().find("The last restore is undone") !=
+                 std::string::npos,
+             journal.fixture.prompter.messages.back().c_str());
+}
+
+void BackupTest::theDialogSaysWhatEachWayWritesAndTabLeavesTheTable()
+{
+    Journal journal;
+    const fs::path archive = journal.backUpNow();
+    fs::remove(journal.fixture.folder().database() / "Bob.srml");
+    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    auto window = onMyReadings(journal.fixture);
+    journal.fixture.prompter.files.push_back(archive);
+    QString added, replaced;
+    QWidget* afterTable = nullptr;
+    whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
+        auto* outcome = widget<QPlainTextEdit>(dialog, "TextRestoreOutcome");
+        added = outcome->toPlainText();
+        click(dialog, "RadioRestoreReplace");
+        replaced = outcome->toPlainText();
+        auto* table = widget<QTableWidget>(dialog, "TableRestoreCounts");
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Tab);
+        afterTable = QApplication::focusWidget();
+        click(dialog, "ButtonRestoreCancel");
+    });
+    click(window.get(), "ButtonRestore");
+    QCOMPARE(added,
+             QStringLiteral("added: database/Bob.srml\n"
+                            "restored beside: diary/Carla.srml -> diary/Carla (restored).srml"));
+    QCOMPARE(replaced, QStringLiteral("added: database/Bob.srml\nreplaced: diary/Carla.srml"));
+    QVERIFY(afterTable);
+    QVERIFY(afterTable->objectName() != QLatin1String("TableRestoreCounts"));
+}
+
+void BackupTest::theSuccessMessageIsARealBoxWithDetailsAndUndo()
+{
+    GuiPrompter prompter;
+    QString details;
+    bool fits = false;
+    whenShown(QString(), [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        details = box->detailedText();
+        fits = box->sizeHint().height() < 600;
+        click(box, "ButtonMessageAction");
+    });
+    std::string many;
+    for (int i = 0; i < 1000; ++i)
+        many += "Replaced: diary/Reading " + std::to_string(i) + ".srml\n";
+    QVERIFY(prompter.tellWithDetails("Success!\n\n1000 file(s) restored.", many,
+                                     "Undo the last restore"));
+    QCOMPARE(details, toQt(many));
+    QVERIFY(fits);
+}
