@@ -473,7 +473,13 @@ std::string restoreSummary(const RestoreReport& report)
                                  " file(s). Every file is whole: as it was, or as in the backup."
                            : std::string(kBackupSuccess) + "\n\n" + std::to_string(report.written) +
                                  " file(s) restored.";
-    text += "\n" + std::to_string(report.added.size()) + " added, " +
+    // A copy restored beside is a file added too; it is counted once, as beside.
+    const std::unordered_set<std::string> beside(report.restoredBeside.begin(),
+                                                 report.restoredBeside.end());
+    const auto besideAdded = static_cast<std::size_t>(
+        std::count_if(report.added.begin(), report.added.end(),
+                      [&](const std::string& name) { return beside.count(name) > 0; }));
+    text += "\n" + std::to_string(report.added.size() - besideAdded) + " added, " +
             std::to_string(report.replaced.size()) + " replaced, " +
             std::to_string(report.restoredBeside.size()) + " restored beside, " +
             std::to_string(report.kept.size()) + " kept as they are.";
