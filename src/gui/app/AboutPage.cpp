@@ -10,12 +10,15 @@
 #include <QDate>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kestrava {
 
@@ -34,6 +37,7 @@ QString nowText(const Clock& clock)
 
 AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
+    const bool russian = state.services().language == QLatin1String("RU");
     auto* name = makeLabel(QStringLiteral("LabelProgramName"), QStringLiteral("Kestrava"), this);
     QFont big = name->font();
     big.setPointSize(20);
@@ -44,6 +48,11 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     m_link = makeLabel(QStringLiteral("LabelWebSite"), state.services().site.toString(), this);
     m_link->setToolTip(QStringLiteral("Click to Visit WebSite"));
     m_link->setCursor(Qt::PointingHandCursor);
+    // A Tab stop too: Enter or Space opens the site, as a click does.
+    m_link->setFocusPolicy(Qt::StrongFocus);
+    m_link->setAccessibleName(m_link->text());
+    m_link->setAccessibleDescription(russian ? QStringLiteral("Ссылка на сайт программы")
+                                             : QStringLiteral("Link to the program's web site"));
     m_link->installEventFilter(this);
     QFont underlined = m_link->font();
     underlined.setUnderline(true);
@@ -58,7 +67,10 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     auto* components = named(new QListWidget(this), QStringLiteral("ListBoxComponents"));
     components->addItems(kComponents);
     components->setAccessibleName(QStringLiteral("Components"));
-    components->setMaximumWidth(300);
+    // As wide as its longest entry, whatever the font.
+    components->setMaximumWidth(
+        std::max(300, components->sizeHintForColumn(0) + 2 * components->frameWidth() +
+                          components->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControlAbout"));
     auto* updates = named(new QWidget(pages), QStringLiteral("TabSheetUpdates"));
@@ -130,21 +142,38 @@ bool AboutPage::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove:
+        case QEvent::FocusIn:
             setLinkColour("red");
             break;
         case QEvent::Leave:
-            setLinkColour("green");
+            setLinkColour(m_link->hasFocus() ? "red" : "green");
+            break;
+        case QEvent::FocusOut:
+            setLinkColour(m_link->underMouse() ? "red" : "green");
             break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                m_state.services().openUrl)
-                m_state.services().openUrl(m_state.services().site);
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                openSite();
             break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                openSite();
+                return true;
+            }
+            break;
+        }
         default:
             break;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void AboutPage::openSite()
+{
+    if (m_state.services().openUrl)
+        m_state.services().openUrl(m_state.services().site);
 }
 
 void AboutPage::setLinkColour(const char* colour)

@@ -25,6 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void openSite();
     void setLinkColour(const char* colour);
 
     AppState& m_state;

@@ -90,6 +90,9 @@ JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
     layout->addWidget(m_withDecks);
     layout->addWidget(m_restore);
     layout->addStretch();
+    // Tab goes as the controls stand, left to right.
+    setTabOrder(m_backUp, m_withDecks);
+    setTabOrder(m_withDecks, m_restore);
 
     connect(m_backUp, &QPushButton::clicked, this, &JournalBackupPanel::backUp);
     connect(m_restore, &QPushButton::clicked, this, &JournalBackupPanel::restore);

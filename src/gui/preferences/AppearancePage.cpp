@@ -39,6 +39,7 @@ QGroupBox* checkGroup(Binder* binder, const QString& name, const QString& captio
 
 AppearancePage::AppearancePage(AppState& state, QWidget* parent) : QWidget(parent)
 {
+    const bool russian = state.services().language == QLatin1String("RU");
     auto* binder = new Binder(state, this);
 
     auto* report =
@@ -77,21 +78,28 @@ AppearancePage::AppearancePage(AppState& state, QWidget* parent) : QWidget(paren
         const char* check;
         const char* edit;
         const char* caption;
+        // The check boxes all read "Enable": each is named by what it turns on.
+        const char16_t* enableName;
+        const char16_t* enableNameRussian;
         bool Preferences::*enabled;
         std::string Preferences::*text;
     } rows[] = {
-        {"CheckBoxLEBlank", "LabeledEditBlank", "Blank Card Text:", &Preferences::blankLabelEnabled,
-         &Preferences::blankLabel},
-        {"CheckBoxLENormal", "LabeledEditNormal",
-         "Normal Card Text:", &Preferences::normalLabelEnabled, &Preferences::normalLabel},
+        {"CheckBoxLEBlank", "LabeledEditBlank", "Blank Card Text:", u"Enable Blank Card Text",
+         u"Включить текст пустой карты", &Preferences::blankLabelEnabled, &Preferences::blankLabel},
+        {"CheckBoxLENormal", "LabeledEditNormal", "Normal Card Text:", u"Enable Normal Card Text",
+         u"Включить текст прямой карты", &Preferences::normalLabelEnabled,
+         &Preferences::normalLabel},
         {"CheckBoxLEReversed", "LabeledEditReversed",
-         "Reversed Card Text:", &Preferences::reversedLabelEnabled, &Preferences::reversedLabel},
+         "Reversed Card Text:", u"Enable Reversed Card Text", u"Включить текст перевёрнутой карты",
+         &Preferences::reversedLabelEnabled, &Preferences::reversedLabel},
     };
     int line = 0;
     for (const auto& row : rows) {
         const LabeledEdit edit = makeLabeledEdit(QString::fromLatin1(row.edit),
                                                  QString::fromLatin1(row.caption), labels);
         auto* enable = makeCheck(QString::fromLatin1(row.check), QStringLiteral("Enable"), labels);
+        enable->setAccessibleName(
+            QString::fromUtf16(russian ? row.enableNameRussian : row.enableName));
         labelsLayout->addWidget(edit.label, line, 0, 1, 2);
         labelsLayout->addWidget(edit.edit, line + 1, 0);
         labelsLayout->addWidget(enable, line + 1, 1);

@@ -109,6 +109,11 @@ void CardsOptionsPage::refresh()
 {
     const Preferences& p = m_state.preferences;
     m_majors->setEnabled(m_state.spread().majorsAllowed());
+    // Tab enters the card types on the checked one; the arrow keys move
+    // between them. (Set from the settings, Qt would leave the Tab stop on
+    // whichever button was checked first.)
+    for (QRadioButton* type : {m_majors, m_minors, m_all})
+        type->setFocusPolicy(type->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 
     const QSignalBlocker blocker(m_sources);
     for (int row = 0; row < m_sources->count(); ++row) {

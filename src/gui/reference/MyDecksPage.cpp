@@ -40,6 +40,9 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     groupLayout->addWidget(m_decks);
     groupLayout->addWidget(import, 0, Qt::AlignLeft);
     groupLayout->addWidget(more, 0, Qt::AlignLeft);
+    // Tab goes as the controls stand, top to bottom.
+    setTabOrder(m_decks, import);
+    setTabOrder(import, more);
     m_decks->setMaximumWidth(260);
     m_view = named(new HtmlView(this), QStringLiteral("CppWebBrowser3"));
     m_view->setAccessibleName(QStringLiteral("Deck page"));
