@@ -259,6 +259,24 @@ void writeInPlace(const fs::path& path, const std::function<void(const ByteSink&
         throw fail(errnoText(code));
 }
 
+// The error of a save of this file, with the reason of the step that failed.
+std::function<Error(const std::string&)> failureOf(const fs::path& path)
+{
+    return [path](const std::string& why) {
+        return Error("Cannot write file \"" + path.string() + "\". " + why);
+    };
+}
+
+// Whether something stands at the target now, and what; a folder is refused.
+bool statTarget(const fs::path& path, struct stat& info,
+                const std::function<Error(const std::string&)>& fail)
+{
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode))
+        throw fail("It is a folder.");
+    return exists;
+}
+
 // Creates the temporary file a save writes before it renames it over the
 // target, in the target's folder; returns its descriptor and names it.
 int openTemporaryBeside(const fs::path& target, fs::path& temp,
@@ -317,14 +335,9 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes, const Sav
 void writeFileAtomically(const fs::path& path, const std::function<void(const ByteSink&)>& produce,
                          const SaveOptions& options)
 {
-    const std::function<Error(const std::string&)> fail = [&](const std::string& why) {
-        return Error("Cannot write file \"" + path.string() + "\". " + why);
-    };
-
+    const auto fail = failureOf(path);
     struct stat info = {};
-    const bool exists = ::stat(path.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode))
-        throw fail("It is a folder.");
+    const bool exists = statTarget(path, info, fail);
     if (exists && !S_ISREG(info.st_mode)) {
         // What is written in place cannot be checked before it lands.
         if (options.check)
@@ -394,13 +407,9 @@ SaveBatch::~SaveBatch()
 
 void SaveBatch::add(const fs::path& path, std::string_view bytes)
 {
-    const std::function<Error(const std::string&)> fail = [&](const std::string& why) {
-        return Error("Cannot write file \"" + path.string() + "\". " + why);
-    };
+    const auto fail = failureOf(path);
     struct stat info = {};
-    const bool exists = ::stat(path.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode))
-        throw fail("It is a folder.");
+    const bool exists = statTarget(path, info, fail);
     if (exists && !S_ISREG(info.st_mode))
         throw fail("It is not a regular file.");
     const fs::path target = resolveLinks(path);

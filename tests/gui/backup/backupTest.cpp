@@ -72,6 +72,15 @@ public:
         fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla"});
     }
 
+    // A backup, then Bob's reading deleted and Carla's edited since.
+    fs::path backUpThenChange()
+    {
+        const fs::path archive = backUpNow();
+        fs::remove(fixture.folder().database() / "Bob.srml");
+        fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+        return archive;
+    }
+
     fs::path backUpNow()
     {
         const fs::path archive = elsewhere.root() / "journal.zip";
@@ -154,9 +163,7 @@ void BackupTest::backUpCancelledOrNotReplacedWritesNothing()
 void BackupTest::restoreShowsTheCountsAndCancelWritesNothing()
 {
     Journal journal;
-    const fs::path archive = journal.backUpNow();
-    fs::remove(journal.fixture.folder().database() / "Bob.srml");
-    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    const fs::path archive = journal.backUpThenChange();
     const auto before = journal.fixture.home().readRaw("diary/Carla.srml");
     auto window = onMyReadings(journal.fixture);
     journal.fixture.prompter.files.push_back(archive);
@@ -341,9 +348,7 @@ void BackupTest::backUpIntoTheJournalIsRefusedWithTheReason()
 void BackupTest::undoFromTheSuccessMessageTakesTheRestoreBack()
 {
     Journal journal;
-    const fs::path archive = journal.backUpNow();
-    fs::remove(journal.fixture.folder().database() / "Bob.srml");
-    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    const fs::path archive = journal.backUpThenChange();
     auto window = onMyReadings(journal.fixture);
     journal.fixture.prompter.files.push_back(archive);
     journal.fixture.prompter.actions.push_back(true);
@@ -367,9 +372,7 @@ void BackupTest::undoFromTheSuccessMessageTakesTheRestoreBack()
 void BackupTest::theDialogSaysWhatEachWayWritesAndTabLeavesTheTable()
 {
     Journal journal;
-    const fs::path archive = journal.backUpNow();
-    fs::remove(journal.fixture.folder().database() / "Bob.srml");
-    journal.fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla, edited"});
+    const fs::path archive = journal.backUpThenChange();
     auto window = onMyReadings(journal.fixture);
     journal.fixture.prompter.files.push_back(archive);
     QString added, replaced;
