@@ -2,6 +2,7 @@
 
 #include "core/reading/Renderer.h"
 #include "gui/app/AppState.h"
+#include "gui/common/TextScale.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace kestrava {
 
@@ -314,8 +316,13 @@ void applyLanguage(const QString& code, QWidget* mainWindow, ReportWords& words,
     }
     for (const Width& width : kRussianWidths) {
         const QString name = QString::fromLatin1(width.control);
-        for (QWidget* widget : mainWindow->findChildren<QWidget*>(name))
-            widget->setFixedWidth(width.width);
+        for (QWidget* widget : mainWindow->findChildren<QWidget*>(name)) {
+            // Larger text than designed: wider in proportion, and never
+            // narrower than the caption asks.
+            const int wide = scaledToText(widget, width.width);
+            widget->setFixedWidth(textScale(widget) > 1 ? std::max(wide, widget->sizeHint().width())
+                                                        : wide);
+        }
     }
 }
 

@@ -5,12 +5,14 @@
 #include "gui/app/AboutPage.h"
 #include "gui/app/AppState.h"
 #include "gui/app/Localisation.h"
+#include "gui/app/Mnemonics.h"
 #include "gui/app/Version.h"
 #include "gui/cards/ManualChoicePanel.h"
 #include "gui/common/AccessibleNames.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/FullScreenPage.h"
 #include "gui/common/Guard.h"
+#include "gui/common/TextScale.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/MyReadingsPage.h"
@@ -29,9 +31,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -57,9 +62,46 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_status, 1);
     setFixedSize(kClientWidth, kClientHeight);
+    // Every page tab shows its whole caption; when they are wider than the
+    // window, the window grows rather than cut them (see fitToFont).
+    m_pages->setElideMode(Qt::ElideNone);
+    m_pages->setUsesScrollButtons(true);
 
     buildPages();
+    installMnemonics(this, m_pages);
     initialise();
+    fitToFont();
+    if (size() != QSize(kClientWidth, kClientHeight))
+        placeWindow();
+}
+
+void MainWindow::fitToFont()
+{
+    // Larger text than designed makes the window larger in proportion, and at
+    // least as wide as the page tabs' captions, within the screen and its
+    // window frame; never smaller than designed.
+    QSize size(scaledToText(this, kClientWidth), scaledToText(this, kClientHeight));
+    const bool tableShown = m_pages->isTabVisible(CardTable);
+    m_pages->setTabVisible(CardTable, true);
+    const int tabs = m_pages->tabBar()->sizeHint().width() +
+                     2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    m_pages->setTabVisible(CardTable, tableShown);
+    size.setWidth(std::max(size.width(), tabs));
+    if (const QScreen* shown = screen()) {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        size = size.boundedTo(shown->availableGeometry().size() - QSize(0, 2 * titleBar));
+    }
+    m_windowSize = size.expandedTo(QSize(kClientWidth, kClientHeight));
+    m_sized = true;
+    if (!m_fullScreenOwner)
+        setFixedSize(m_windowSize);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_sized)
+        fitToFont();
 }
 
 void MainWindow::buildPages()
@@ -253,7 +295,7 @@ void MainWindow::leaveFullScreen()
     owner->putPanelBack();
     setWindowFlag(Qt::FramelessWindowHint, false);
     showNormal();
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(m_windowSize);
     move(m_windowedPlace);
     statusBar()->show();
     owner->setFullScreen(false);

@@ -42,6 +42,7 @@ public:
     void bringToFront();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -51,6 +52,8 @@ private:
     void afterFirstPaint();
     void initialise();
     void placeWindow();
+    // The window's size: the designed one, or larger where the font needs it.
+    void fitToFont();
     void openCommandLineDocument();
     void showReadingPage(bool fullScreen);
     // Lays the panel over the window; the page that owns it takes it back.
@@ -69,7 +72,9 @@ private:
     QLabel* m_status;
     int m_shownPage = 0;
     bool m_painted = false;
+    bool m_sized = false;
     QPoint m_windowedPlace;
+    QSize m_windowSize{kClientWidth, kClientHeight};
     NewReadingPage* m_newReading = nullptr;
     CardTablePage* m_cardTable = nullptr;
     MyDecksPage* m_decks = nullptr;

@@ -197,9 +197,12 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_unlock = makeCheck(QStringLiteral("CheckBoxRemoveAllUnlocked"),
                          QStringLiteral("Unlock Button"), group);
     m_removeAll->setEnabled(false);
-    // The catch, then the button it unlocks, as they stand in the row.
-    setTabOrder(m_remove, m_unlock);
-    setTabOrder(m_unlock, m_removeAll);
+    // From the list to the buttons that act on its entry, the catch before the
+    // button it unlocks as they stand in the row; the details of the entry
+    // come after them.
+    QWidget* const order[] = {m_list, m_load, m_edit, m_remove, m_unlock, m_removeAll};
+    for (std::size_t k = 1; k < std::size(order); ++k)
+        setTabOrder(order[k - 1], order[k]);
 
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(m_database);

@@ -8,6 +8,7 @@
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Pictures.h"
+#include "gui/common/TextScale.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
@@ -123,7 +124,7 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
         m_positions[static_cast<std::size_t>(i - 1)] = {panel, picture};
     }
 
-    m_side->setFixedWidth(kSidePanelWidth);
+    m_side->setFixedWidth(scaledToText(m_side, kSidePanelWidth));
     m_saveAsNew =
         makeButton(QStringLiteral("ButtonSaveToDiary"), QStringLiteral("Save as New"), m_side);
     m_saveChanges = makeButton(QStringLiteral("Button20"), QStringLiteral("Save Changes"), m_side);
