@@ -59,8 +59,17 @@ struct Loaded
     QString failure;
 };
 
+// The engine of Qt 6.4 hands its pages to the desktop's accessibility bus
+// only when asked to before it starts (later versions always do): without
+// it a screen reader finds every page empty. A user's own setting wins.
+void askForAccessiblePages()
+{
+    ::setenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1", 0);
+}
+
 Loaded load()
 {
+    askForAccessiblePages();
     prepareSharedContext();
     Loaded loaded;
     QStringList files{QCoreApplication::applicationDirPath() + u'/' +
@@ -100,6 +109,7 @@ Loaded load()
 
 void prepareEngine()
 {
+    askForAccessiblePages();
     if (::geteuid() == 0)
         ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

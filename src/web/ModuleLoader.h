@@ -9,7 +9,9 @@ struct Module;
 // What the engine reads from the environment as it starts, set before any
 // application object exists: no sandbox for root (the engine refuses to run
 // as root inside it), and one renderer for all the program's local pages
-// rather than one per view.
+// rather than one per view, and the pages handed to the accessibility bus
+// for screen readers (also asked for when the module is loaded). A value the
+// user set is kept.
 void prepareEngine();
 
 // The engine module, loaded at the first call: beside the program, else the

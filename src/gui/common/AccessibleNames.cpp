@@ -1,6 +1,8 @@
 #include "gui/common/AccessibleNames.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,10 @@ QString buddyCaption(const QWidget* control)
     return {};
 }
 
+// Says the box's name and its chosen entry, and keeps what Qt's own interface
+// of a drop-down offers under it: the list of its entries (and the field of
+// one that can be typed into), so a screen reader hears the value and the
+// entries as the user moves through them.
 class NamedComboBox : public QAccessibleWidget
 {
 public:
@@ -34,7 +40,7 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto* box = static_cast<const QComboBox*>(widget());
+        const QComboBox* box = comboBox();
         if (kind == QAccessible::Value)
             return box->isEditable() && box->lineEdit() ? box->lineEdit()->text()
                                                         : box->currentText();
@@ -46,17 +52,54 @@ public:
         return name.isEmpty() ? text(QAccessible::Value) : name;
     }
 
+    int childCount() const override { return editor() ? 2 : 1; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(comboBox()->view());
+        if (index == 1 && editor())
+            return QAccessible::queryAccessibleInterface(editor());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == comboBox()->view())
+            return 0;
+        if (editor() && child->object() == editor())
+            return 1;
+        return -1;
+    }
+
+    // The box is the focus proxy of its own field, which never takes the
+    // focus itself: the field is where a reader's focus is inside.
+    QAccessibleInterface* focusChild() const override { return editor() ? child(1) : nullptr; }
+
     QStringList actionNames() const override
     {
-        return QAccessibleWidget::actionNames() << showMenuAction();
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
     }
 
     void doAction(const QString& action) override
     {
-        if (action == showMenuAction())
-            static_cast<QComboBox*>(widget())->showPopup();
-        else
+        if (action == showMenuAction() || action == pressAction()) {
+            if (comboBox()->view()->isVisible())
+                comboBox()->hidePopup();
+            else
+                comboBox()->showPopup();
+        } else {
             QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+    QLineEdit* editor() const
+    {
+        return comboBox()->isEditable() ? comboBox()->lineEdit() : nullptr;
     }
 };
 
@@ -69,15 +112,63 @@ QAccessibleInterface* namedInterface(const QString& key, QObject* object)
     return nullptr;
 }
 
+QAccessible::UpdateHandler nextHandler = nullptr;
+
+// Qt's item views and tab bars say their current entry has the focus whenever
+// it changes: a list on a hidden page filled anew, a list narrowed while one
+// types in its filter. A screen reader then follows a focus that is not there.
+// A menu or a drop-down's open list keeps the focus where it was and speaks
+// from its popup.
+bool focusNotThere(const QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::Focus)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    if (!widget)
+        return false;
+    if (!widget->isVisible())
+        return true;
+    if (widget->hasFocus())
+        return false;
+    const QWidget* popup = QApplication::activePopupWidget();
+    return !popup || widget->window() != popup;
+}
+
+void filteredUpdate(QAccessibleEvent* event)
+{
+    if (focusNotThere(event))
+        return;
+    if (nextHandler) {
+        nextHandler(event);
+        return;
+    }
+    // A changed table has already been told to its interface; the desktop's
+    // bridge has no use for it, and telling it twice would upset the table.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
+    // Without a handler of its own Qt hands the event to the platform.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filteredUpdate);
+}
+
 } // namespace
 
 void installAccessibleNames()
 {
     static const bool installed = [] {
         QAccessible::installFactory(namedInterface);
+        installFocusEventFilter();
         return true;
     }();
     (void)installed;
+}
+
+void installFocusEventFilter()
+{
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(filteredUpdate);
+    if (previous != filteredUpdate)
+        nextHandler = previous;
 }
 
 } // namespace kestrava

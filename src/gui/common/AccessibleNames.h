@@ -3,9 +3,16 @@
 namespace kestrava {
 
 // Lets every drop-down field speak its own name (its accessible name, or the
-// caption of the label it is the buddy of) and its text as its value; on some
-// platforms Qt speaks the text as the name, so 42 title fields said nothing
-// of what they are. Safe to call more than once.
+// caption of the label it is the buddy of) and its text as its value, with its
+// list of entries under it as Qt has it; on some platforms Qt speaks the text
+// as the name, so 42 title fields said nothing of what they are. Also installs
+// the focus event filter below. Safe to call more than once.
 void installAccessibleNames();
+
+// Lets through only the focus events of the widget that has the focus (or of
+// the open popup): Qt's views also send them for their current entry when
+// they are hidden or another widget has the focus. Wraps the update handler
+// installed at the time, which receives every event let through.
+void installFocusEventFilter();
 
 } // namespace kestrava

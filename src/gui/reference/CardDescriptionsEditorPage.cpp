@@ -4,6 +4,7 @@
 #include "core/cards/Card.h"
 #include "core/reference/CardTools.h"
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
@@ -197,7 +198,10 @@ void CardDescriptionsEditorPage::save()
 {
     if (m_cards->currentRow() < 0 && !m_editor.card())
         return;
-    guarded(m_state.prompter(), [&] { m_editor.save(panes()); });
+    if (guarded(m_state.prompter(), [&] { m_editor.save(panes()); }))
+        announce(m_save, m_state.services().language == QLatin1String("RU")
+                             ? QStringLiteral("Описания карты сохранены.")
+                             : QStringLiteral("The card's descriptions are saved."));
 }
 
 } // namespace kestrava

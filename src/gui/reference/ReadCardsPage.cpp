@@ -2,6 +2,7 @@
 
 #include "core/reference/CardTools.h"
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
@@ -13,6 +14,19 @@
 #include <algorithm>
 
 namespace kestrava {
+
+namespace {
+
+// What a search found, or why it did not search: shown, and said to a screen
+// reader, which would not notice a label that changes.
+void showOutcome(QLabel* outcome, const QString& text)
+{
+    outcome->setText(text);
+    outcome->setAccessibleName(text);
+    announce(outcome, text);
+}
+
+} // namespace
 
 ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
     : CardToolPage(
@@ -71,12 +85,12 @@ void ReadCardsPage::search()
     m_found->clear();
     m_outcome->clear();
     if (m_query->text().trimmed().isEmpty()) {
-        m_outcome->setText(QStringLiteral("Type the words to search for."));
+        showOutcome(m_outcome, QStringLiteral("Type the words to search for."));
         return;
     }
     const std::vector<bool> checked = checks();
     if (std::find(checked.begin(), checked.end(), true) == checked.end()) {
-        m_outcome->setText(QStringLiteral("Check the description sources to search in."));
+        showOutcome(m_outcome, QStringLiteral("Check the description sources to search in."));
         return;
     }
     std::vector<int> cards;
@@ -92,10 +106,10 @@ void ReadCardsPage::search()
         item->setData(Qt::UserRole, card);
         item->setData(Qt::AccessibleTextRole, QStringLiteral("Card %1: %2").arg(card).arg(title));
     }
-    m_outcome->setText(cards.empty() ? QStringLiteral("No card's description holds these words.")
-                       : cards.size() == 1 ? QStringLiteral("1 card found.")
-                                           : QStringLiteral("%1 cards found.").arg(cards.size()));
-    m_outcome->setAccessibleName(m_outcome->text());
+    showOutcome(m_outcome,
+                cards.empty()       ? QStringLiteral("No card's description holds these words.")
+                : cards.size() == 1 ? QStringLiteral("1 card found.")
+                                    : QStringLiteral("%1 cards found.").arg(cards.size()));
 }
 
 } // namespace kestrava
