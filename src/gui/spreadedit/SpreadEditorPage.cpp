@@ -4,6 +4,7 @@
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
+#include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/spreadedit/SpreadDesignArea.h"
@@ -131,12 +132,20 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     m_grid->setColumnWidth(0, 20);
     m_grid->setColumnWidth(1, 381);
     m_grid->setAccessibleName(meaningHeading);
+    // Tab leaves the table; the arrow keys move within it.
+    m_grid->setTabKeyNavigation(false);
+    const QString empty = russian ? QStringLiteral("пусто") : QStringLiteral("empty");
     for (int row = 0; row < kMarkerCount; ++row) {
         m_grid->setRowHeight(row, 20);
+        const QString position = russian ? QStringLiteral("Позиция %1").arg(row + 1)
+                                         : QStringLiteral("Position %1").arg(row + 1);
         auto* number = new QTableWidgetItem(QString::number(row + 1));
+        number->setData(Qt::AccessibleTextRole, position);
         number->setFlags(Qt::ItemIsEnabled);
         m_grid->setItem(row, 0, number);
-        m_grid->setItem(row, 1, new QTableWidgetItem);
+        const QString meaning = russian ? QStringLiteral("Позиция %1, значение: ").arg(row + 1)
+                                        : QStringLiteral("Position %1 meaning: ").arg(row + 1);
+        m_grid->setItem(row, 1, new SpokenCell(QString(), meaning, empty));
     }
 
     const LabeledEdit title =

@@ -6,6 +6,7 @@
 #include "core/stats/StatsReport.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
+#include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/StoreIndexModel.h"
@@ -45,6 +46,9 @@ struct StatisticsTexts
     QString clickBar, cardFell, reversedWord;
     QString readings, majors, suit, blank, mostFrequent;
     QString nothing, undated, malformed;
+    // The table of every card, and what its cells and the figures say.
+    QString cards, cardColumn, fellColumn, fellCell, reversedCell;
+    QString summaryName, noteName, positionCell, meaningCell, topCell, none;
 };
 
 namespace {
@@ -69,7 +73,7 @@ const StatisticsTexts kEnglish{
     QStringLiteral("#"),
     QStringLiteral("Meaning"),
     QStringLiteral("Most frequent cards"),
-    QStringLiteral("Click a bar to list the readings in which its card fell."),
+    QStringLiteral("Click a bar, or press Enter on a card, to list its readings."),
     QStringLiteral("%1: fell %2 times, %3 reversed"),
     QStringLiteral("reversed"),
     QStringLiteral("Readings: %1. Cards that fell: %2. A fair shuffle gives each card %3."),
@@ -81,6 +85,17 @@ const StatisticsTexts kEnglish{
     QStringLiteral("%1 reading(s) with a date that none of the date-time patterns reads: "
                    "counted under \"All\" only."),
     QStringLiteral("%1 saved reading(s) could not be read and were not counted: %2"),
+    QStringLiteral("Every card: times fallen and reversed"),
+    QStringLiteral("Card"),
+    QStringLiteral("Fell"),
+    QStringLiteral("%1, fell: %2"),
+    QStringLiteral("%1, reversed: %2"),
+    QStringLiteral("Summary"),
+    QStringLiteral("Note"),
+    QStringLiteral("Position %1"),
+    QStringLiteral("Position %1 meaning: "),
+    QStringLiteral("Position %1 most frequent: "),
+    QStringLiteral("none"),
 };
 
 const StatisticsTexts kRussian{
@@ -103,7 +118,7 @@ const StatisticsTexts kRussian{
     QStringLiteral("№"),
     QStringLiteral("Значение"),
     QStringLiteral("Частые карты"),
-    QStringLiteral("Щёлкните столбец, чтобы увидеть расклады с этой картой."),
+    QStringLiteral("Щёлкните столбец или нажмите Enter на карте: появятся её расклады."),
     QStringLiteral("%1: выпала %2 раз, перевёрнутой %3"),
     QStringLiteral("перевёрнута"),
     QStringLiteral("Раскладов: %1. Выпало карт: %2. При честном тасовании на карту: %3."),
@@ -115,6 +130,17 @@ const StatisticsTexts kRussian{
     QStringLiteral("Раскладов с датой, которую не читает ни один шаблон даты: %1; они "
                    "учтены только за всё время."),
     QStringLiteral("Не прочитано и не учтено сохранённых раскладов: %1: %2"),
+    QStringLiteral("Все карты: сколько раз выпали и перевёрнуты"),
+    QStringLiteral("Карта"),
+    QStringLiteral("Выпала"),
+    QStringLiteral("%1, выпала: %2"),
+    QStringLiteral("%1, перевёрнута: %2"),
+    QStringLiteral("Сводка"),
+    QStringLiteral("Примечание"),
+    QStringLiteral("Позиция %1"),
+    QStringLiteral("Позиция %1, значение: "),
+    QStringLiteral("Позиция %1, чаще всего: "),
+    QStringLiteral("нет"),
 };
 
 const StatisticsTexts& textsFor(const QString& language)
@@ -129,6 +155,14 @@ QString storeName(const StatisticsTexts& texts, Store store)
 
 constexpr int kStoreRole = Qt::UserRole;
 constexpr int kEntryRole = Qt::UserRole + 1;
+constexpr int kCardRole = Qt::UserRole + 2;
+
+// What a label says: the figures it shows, and what they are.
+void nameByText(QLabel* label, const QString& what)
+{
+    label->setAccessibleName(label->text().isEmpty() ? what : label->text());
+    label->setAccessibleDescription(what);
+}
 
 } // namespace
 
@@ -143,6 +177,7 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
       m_note(makeLabel(QStringLiteral("LabelStatsNote"), QString(), this)),
       m_summary(makeLabel(QStringLiteral("LabelStatsSummary"), QString(), this)),
       m_cardCaption(makeLabel(QStringLiteral("LabelStatsCard"), m_texts.clickBar, this)),
+      m_cards(named(new QTableWidget(this), QStringLiteral("GridStatsCards"))),
       m_readings(named(new QTreeWidget(this), QStringLiteral("TreeStatsReadings"))),
       m_spread(named(new QComboBox(this), QStringLiteral("ComboBoxStatsSpread"))),
       m_positions(named(new QTableWidget(this), QStringLiteral("GridStatsPositions")))
@@ -163,6 +198,7 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     m_readings->setAccessibleName(m_texts.clickBar);
     m_spread->setAccessibleName(m_texts.spread);
     m_positions->setAccessibleName(m_texts.topColumn);
+    m_cards->setAccessibleName(m_texts.cards);
 
     m_chart->legend()->setAlignment(Qt::AlignTop);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
@@ -172,9 +208,9 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    m_note->setAccessibleName(QStringLiteral("Note"));
-    m_summary->setAccessibleName(QStringLiteral("Summary"));
-    m_cardCaption->setAccessibleName(QStringLiteral("Card"));
+    nameByText(m_note, m_texts.noteName);
+    nameByText(m_summary, m_texts.summaryName);
+    m_cardCaption->setAccessibleName(m_cardCaption->text());
 
     m_readings->setColumnCount(4);
     m_readings->setHeaderLabels(
@@ -191,6 +227,19 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     m_positions->setColumnWidth(0, 24);
     m_positions->setColumnWidth(1, 110);
     m_positions->horizontalHeader()->setStretchLastSection(true);
+    m_cards->setColumnCount(3);
+    m_cards->setHorizontalHeaderLabels({m_texts.cardColumn, m_texts.fellColumn, m_texts.reversed});
+    m_cards->verticalHeader()->hide();
+    m_cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cards->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_cards->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_cards->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column : {1, 2})
+        m_cards->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_cards->verticalHeader()->setDefaultSectionSize(m_cards->fontMetrics().height() + 6);
+    // Tab leaves the tables; the arrow keys move within them.
+    for (QTableWidget* table : {m_cards, m_positions})
+        table->setTabKeyNavigation(false);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_database);
@@ -201,9 +250,13 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     controls->addStretch();
     controls->addWidget(m_refresh);
 
+    // The cards' table beside the readings it lists, under the caption that says how.
+    auto* cardsAndReadings = new QHBoxLayout;
+    cardsAndReadings->addWidget(m_cards, 1);
+    cardsAndReadings->addWidget(m_readings, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(m_cardCaption);
-    left->addWidget(m_readings);
+    left->addLayout(cardsAndReadings);
     auto* spreadRow = new QHBoxLayout;
     spreadRow->addWidget(spreadLabel);
     spreadRow->addWidget(m_spread, 1);
@@ -211,8 +264,8 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     right->addLayout(spreadRow);
     right->addWidget(m_positions);
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(left, 1);
-    bottom->addLayout(right, 1);
+    bottom->addLayout(left, 3);
+    bottom->addLayout(right, 2);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -228,6 +281,11 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
     connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
+    // Enter (or a double click) on a card lists its readings, as a click on its bar does.
+    connect(m_cards, &QTableWidget::activated, this, [this](const QModelIndex& index) {
+        if (const QTableWidgetItem* item = m_cards->item(index.row(), 0))
+            showCard(item->data(kCardRole).toInt());
+    });
     connect(m_readings, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { loadReading(item); });
     connect(&state, &AppState::savedReadingsChanged, this, [this] {
@@ -308,6 +366,7 @@ void StatisticsPage::showFigures()
     const StatsFilter chosen = filter();
     const CardStatistics stats = computeStatistics(m_collection, chosen);
     fillChart(stats);
+    fillCards(stats);
 
     QStringList summary;
     if (stats.readings > 0) {
@@ -334,6 +393,7 @@ void StatisticsPage::showFigures()
     }
     m_summary->setText(summary.join(QLatin1Char('\n')));
     m_summary->setVisible(!summary.isEmpty());
+    nameByText(m_summary, m_texts.summaryName);
 
     QStringList note;
     if (stats.readings == 0)
@@ -348,6 +408,7 @@ void StatisticsPage::showFigures()
     }
     m_note->setText(note.join(QLatin1Char('\n')));
     m_note->setVisible(!note.isEmpty());
+    nameByText(m_note, m_texts.noteName);
     // What a screen reader says of the chart: the figures the bars show.
     m_chartView->setAccessibleDescription(m_summary->text() + QLatin1Char('\n') + m_note->text());
 
@@ -438,6 +499,35 @@ void StatisticsPage::fillChart(const CardStatistics& stats)
     });
 }
 
+void StatisticsPage::fillCards(const CardStatistics& stats)
+{
+    // The chart's figures as text: every card it has a bar for, in the same order.
+    const int current = m_cards->currentRow();
+    m_cards->setRowCount(stats.readings == 0 ? 0 : kCardIdentifiers);
+    if (stats.readings == 0)
+        return;
+    for (int card = 0; card < kCardIdentifiers; ++card) {
+        const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
+        const QString name = title(card);
+        auto* titleItem = new QTableWidgetItem(name);
+        titleItem->setData(kCardRole, card);
+        titleItem->setData(Qt::AccessibleTextRole,
+                           m_texts.cardFell.arg(name).arg(count.count).arg(count.reversed));
+        auto* fell = new QTableWidgetItem(QString::number(count.count));
+        fell->setData(Qt::AccessibleTextRole, m_texts.fellCell.arg(name).arg(count.count));
+        auto* reversed = new QTableWidgetItem(QString::number(count.reversed));
+        reversed->setData(Qt::AccessibleTextRole,
+                          m_texts.reversedCell.arg(name).arg(count.reversed));
+        for (QTableWidgetItem* item : {fell, reversed})
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_cards->setItem(card, 0, titleItem);
+        m_cards->setItem(card, 1, fell);
+        m_cards->setItem(card, 2, reversed);
+    }
+    if (current >= 0)
+        m_cards->setCurrentCell(current, 0);
+}
+
 void StatisticsPage::showCard(int card)
 {
     m_card = card;
@@ -445,6 +535,7 @@ void StatisticsPage::showCard(int card)
     const CardStatistics stats = computeStatistics(m_collection, chosen);
     const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
     m_cardCaption->setText(m_texts.cardFell.arg(title(card)).arg(count.count).arg(count.reversed));
+    m_cardCaption->setAccessibleName(m_cardCaption->text());
     m_readings->setAccessibleName(m_cardCaption->text());
     m_readings->clear();
     for (const CardOccurrence& found : occurrencesOf(m_collection, chosen, card)) {
@@ -488,8 +579,14 @@ void StatisticsPage::showSpread()
             top << QStringLiteral("%1 (%2)").arg(title(card)).arg(count);
         const QString cells[] = {QString::number(position.position), toQt(position.meaning),
                                  top.join(QStringLiteral(", "))};
+        const QString headings[] = {QString(), m_texts.meaningCell.arg(position.position),
+                                    m_texts.topCell.arg(position.position)};
         for (int column = 0; column < 3; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
+            QTableWidgetItem* item =
+                column == 0 ? new QTableWidgetItem(cells[column])
+                            : new SpokenCell(cells[column], headings[column], m_texts.none);
+            if (column == 0)
+                item->setData(Qt::AccessibleTextRole, m_texts.positionCell.arg(position.position));
             item->setToolTip(cells[column]);
             m_positions->setItem(static_cast<int>(row), column, item);
         }

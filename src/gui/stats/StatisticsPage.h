@@ -49,6 +49,8 @@ private:
     StatsFilter filter() const;
     void showFigures();
     void fillChart(const CardStatistics& stats);
+    // The table of every card with its counts, which Enter lists the readings of.
+    void fillCards(const CardStatistics& stats);
     void showCard(int card);
     void fillSpreads();
     void showSpread();
@@ -74,6 +76,7 @@ private:
     QLabel* m_note;
     QLabel* m_summary;
     QLabel* m_cardCaption;
+    QTableWidget* m_cards;
     QTreeWidget* m_readings;
     QComboBox* m_spread;
     QTableWidget* m_positions;
