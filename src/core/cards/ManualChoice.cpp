@@ -81,6 +81,36 @@ const ManualChoice::Back& ManualChoice::back(int k) const
     return k >= 1 && k <= kBackCount ? m_backs[static_cast<std::size_t>(k - 1)] : none;
 }
 
+int ManualChoice::backsLeft() const
+{
+    int left = 0;
+    for (int k = 1; k <= shownBacks(m_set); ++k)
+        left += inStrip(k) ? 1 : 0;
+    return left;
+}
+
+int ManualChoice::neighbour(int back, BackMove move) const
+{
+    const bool strip = inStrip(back);
+    if (!strip && registerEntry(back) == kUnplaced)
+        return 0;
+    const auto sameRow = [&](int k) {
+        return strip ? inStrip(k) : isShown(k) && registerEntry(k) != kUnplaced;
+    };
+    const bool forward = move == BackMove::Next || move == BackMove::Last;
+    const bool toEnd = move == BackMove::First || move == BackMove::Last;
+    const int step = forward ? 1 : -1;
+    int found = back;
+    for (int k = back + step; k >= 1 && k <= kBackCount; k += step) {
+        if (!sameRow(k))
+            continue;
+        found = k;
+        if (!toEnd)
+            break;
+    }
+    return found;
+}
+
 int ManualChoice::registerEntry(int back) const
 {
     return this->back(back).position;

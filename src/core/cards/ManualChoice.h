@@ -38,6 +38,10 @@ bool stripScrolls(CardSet set);
 std::filesystem::path backPicture(const ProgramFolder& folder,
                                   const std::filesystem::path& deckFolder, bool customBackAlways);
 
+// Where the keyboard goes from a back, among its own row: the backs left in
+// the strip, or the backs laid on the table.
+enum class BackMove { Previous, Next, First, Last };
+
 // The pick/reveal state of one manual choice. The reading is dealt before;
 // the k-th pick, whichever back it is, lays position k with draw k.
 class ManualChoice
@@ -49,6 +53,10 @@ public:
 
     int total() const { return static_cast<int>(m_fortune.size()); }
     int remaining() const { return m_remaining; }
+    // Cards laid so far; once one is, leaving the choice drops them.
+    int picked() const { return total() - m_remaining; }
+    // Shown backs still in the strip.
+    int backsLeft() const;
     bool isShown(int back) const;
     bool inStrip(int back) const;
     // The strip takes picks while cards remain and a shown back is left in it.
@@ -60,6 +68,9 @@ public:
 
     // The 0-based position back k lies on, or kUnplaced.
     int registerEntry(int back) const;
+    // The back the move lands on in back k's row, or k itself when the row
+    // ends there; 0 for a back in neither row.
+    int neighbour(int back, BackMove move) const;
     bool isFaceUp(int back) const;
     TablePoint tablePlace(int back) const;
 

@@ -29,6 +29,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -174,9 +175,14 @@ void MainWindow::buildPages()
             [this] { enterFullScreen(m_manualChoice, *m_cardTable); });
     connect(m_manualChoice, &ManualChoicePanel::restoreRequested, this,
             &MainWindow::leaveFullScreen);
+    connect(m_manualChoice, &ManualChoicePanel::cancelled, this,
+            [this] { m_pages->setCurrentIndex(NewReading); });
     connect(m_manualChoice, &ManualChoicePanel::finished, this, [this] {
-        if (m_state->session().hasRendering())
-            showReadingPage(m_state->preferences.fullScreenCardTable);
+        if (!m_state->session().hasRendering())
+            return;
+        showReadingPage(m_state->preferences.fullScreenCardTable);
+        // The focus goes from the hidden "Continue" to the cards laid.
+        m_cardTable->focusView();
     });
     connectReadingsEditor();
 }
@@ -273,6 +279,7 @@ void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)
 {
     if (m_fullScreenOwner)
         return;
+    const QPointer<QWidget> focus = focusWidget();
     m_fullScreenOwner = &owner;
     m_windowedPlace = pos();
     m_clientLayout->addWidget(panel);
@@ -281,9 +288,12 @@ void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)
     statusBar()->hide();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowFlag(Qt::FramelessWindowHint, true);
+    // The window manager takes the frame off a full-screen window. Changing
+    // the window's flags would make the window anew, and a new window is not
+    // given the keyboard: keys would act on controls nobody sees focused.
     showFullScreen();
     owner.setFullScreen(true);
+    keepFocusShown(focus, owner.switchButton());
 }
 
 void MainWindow::leaveFullScreen()
@@ -291,16 +301,31 @@ void MainWindow::leaveFullScreen()
     FullScreenPage* owner = std::exchange(m_fullScreenOwner, nullptr);
     if (!owner)
         return;
+    const QPointer<QWidget> focus = focusWidget();
     m_pages->show();
     owner->putPanelBack();
-    setWindowFlag(Qt::FramelessWindowHint, false);
     showNormal();
     setFixedSize(m_windowSize);
     move(m_windowedPlace);
     statusBar()->show();
     owner->setFullScreen(false);
+    keepFocusShown(focus, owner->switchButton());
     // Up to five seconds: a busy window manager frames the window late.
     putFrameBack(250, kPlaceHolds);
+}
+
+void MainWindow::keepFocusShown(QWidget* before, QWidget* switchButton)
+{
+    // Moving the panel drops the focus: it goes back where it was, or to the
+    // button that switches back when that place is no longer shown.
+    if (before && before->isVisible() && isAncestorOf(before))
+        before->setFocus(Qt::OtherFocusReason);
+    else if (switchButton && switchButton->isVisible())
+        switchButton->setFocus(Qt::OtherFocusReason);
+    else if (!focusWidget() || !focusWidget()->isVisible())
+        focusNextChild();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::putFrameBack(int triesLeft, int holdsLeft)

@@ -59,6 +59,8 @@ private:
     // Lays the panel over the window; the page that owns it takes it back.
     void enterFullScreen(QWidget* panel, FullScreenPage& owner);
     void leaveFullScreen();
+    // After a switch of full screen: the window active, the focus on a shown control.
+    void keepFocusShown(QWidget* before, QWidget* switchButton);
     void connectReadingsEditor();
     // Looks every 20 ms; done once the place has held for `holdsLeft` looks
     // in a row, of kPlaceHolds after each move.

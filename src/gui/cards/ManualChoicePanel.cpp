@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
@@ -15,10 +16,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -41,7 +45,8 @@ CardBack::CardBack(int back, QWidget* parent) : QLabel(parent), m_back(back)
     setFixedSize(kBackWidth, kBackHeight);
     setScaledContents(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // One back of the strip and one of the table are Tab stops; the panel says which.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CardBack::mousePressEvent(QMouseEvent* event)
@@ -80,11 +85,17 @@ void CardBack::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        emit focusStep(m_back, -1);
+        emit focusStep(m_back, BackMove::Previous);
         return;
     case Qt::Key_Right:
     case Qt::Key_Down:
-        emit focusStep(m_back, 1);
+        emit focusStep(m_back, BackMove::Next);
+        return;
+    case Qt::Key_Home:
+        emit focusStep(m_back, BackMove::First);
+        return;
+    case Qt::Key_End:
+        emit focusStep(m_back, BackMove::Last);
         return;
     default:
         QLabel::keyPressEvent(event);
@@ -136,7 +147,11 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
         makeButton(QStringLiteral("ButtonFSV2"), QStringLiteral("Full Screen"), m_controls);
     m_restore =
         makeButton(QStringLiteral("ButtonNSV2"), QStringLiteral("Restore Window"), m_controls);
-    for (QPushButton* b : {m_next, m_fullScreen, m_restore})
+    const bool russian = state.services().language == QLatin1String("RU");
+    m_cancel =
+        makeButton(QStringLiteral("ButtonCancelChoice"),
+                   russian ? QStringLiteral("Отмена") : QStringLiteral("Cancel"), m_controls);
+    for (QPushButton* b : {m_next, m_fullScreen, m_restore, m_cancel})
         b->setAccessibleName(b->text());
     m_restore->hide();
     auto* controls = new QGridLayout(m_controls);
@@ -145,8 +160,9 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
     controls->addWidget(remainLabel, 1, 0);
     controls->addWidget(m_remain, 1, 1);
     controls->addWidget(m_next, 2, 0, 1, 2);
-    controls->addWidget(m_fullScreen, 3, 0, 1, 2);
-    controls->addWidget(m_restore, 3, 0, 1, 2);
+    controls->addWidget(m_fullScreen, 3, 0);
+    controls->addWidget(m_restore, 3, 0);
+    controls->addWidget(m_cancel, 3, 1);
     auto* stripLayout = new QHBoxLayout(m_strip);
     stripLayout->setContentsMargins(0, 0, 0, 0);
     stripLayout->addWidget(m_stripScroll, 1);
@@ -157,7 +173,12 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
     whiten(m_table);
     whiten(m_tableScroll->viewport());
     m_tableScroll->setWidget(m_table);
-    m_tableScroll->setAccessibleName(QStringLiteral("Choice table"));
+    m_tableScroll->setAccessibleName(russian ? QStringLiteral("Стол выбора")
+                                             : QStringLiteral("Choice table"));
+    // The backs are the Tab stops; the areas that scroll them are not.
+    for (QScrollArea* area : {m_stripScroll, m_tableScroll})
+        area->setFocusPolicy(Qt::NoFocus);
+    m_stripScroll->setAccessibleName(russian ? QStringLiteral("Колода") : QStringLiteral("Deck"));
 
     for (int k = 1; k <= kBackCount; ++k) {
         auto* back = new CardBack(k, m_fan);
@@ -170,10 +191,16 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
     connect(m_next, &QPushButton::clicked, this, &ManualChoicePanel::ButtonNextClick);
     connect(m_fullScreen, &QPushButton::clicked, this, [this] { setFullScreen(true); });
     connect(m_restore, &QPushButton::clicked, this, [this] { setFullScreen(false); });
+    connect(m_cancel, &QPushButton::clicked, this, &ManualChoicePanel::cancel);
+    // The page tabs are hidden while the choice runs: Escape is the way out.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &ManualChoicePanel::cancel);
 }
 
 void ManualChoicePanel::start(const std::string& question)
 {
+    m_returnFocus = window()->focusWidget();
     Preferences& p = m_state.preferences;
     p.repeatCards = false;
     p.useBlankCards = false;
@@ -221,11 +248,12 @@ void ManualChoicePanel::start(const std::string& question)
         back->move(place.x, place.y);
         back->setVisible(m_choice.isShown(k));
         back->raise();
+        back->setFocusPolicy(Qt::ClickFocus);
         nameBack(k);
     }
     showCounts();
     if (m_choice.isShown(1))
-        m_backs[0]->setFocus(Qt::OtherFocusReason);
+        focusBack(1);
 }
 
 void ManualChoicePanel::pick(int back)
@@ -243,7 +271,11 @@ void ManualChoicePanel::pick(int back)
     guarded(m_state.prompter(), [&] {
         if (!m_choice.inStrip(back))
             return;
-        const int position = m_choice.total() - m_choice.remaining();
+        // The keys stay in the strip: on the back after the one picked, or before it at the end.
+        int stay = m_choice.neighbour(back, BackMove::Next);
+        if (stay == back)
+            stay = m_choice.neighbour(back, BackMove::Previous);
+        const int position = m_choice.picked();
         // The face is read before the back moves, so a missing picture lays nothing.
         QPixmap face;
         if (!m_state.preferences.faceDown)
@@ -258,6 +290,14 @@ void ManualChoicePanel::pick(int back)
             widget->setPixmap(face);
         widget->show();
         nameBack(back);
+        makeTabStop(back);
+        if (stay != back && m_choice.stripEnabled())
+            focusBack(stay);
+        const bool russian = m_state.services().language == QLatin1String("RU");
+        say((russian ? QStringLiteral("Позиция %1: карта выбрана, осталось %2")
+                     : QStringLiteral("Position %1: card chosen, %2 left"))
+                .arg(position + 1)
+                .arg(m_choice.backsLeft()));
     });
     showCounts();
 }
@@ -283,34 +323,75 @@ void ManualChoicePanel::hover(int back, bool over)
     m_backs[static_cast<std::size_t>(back - 1)]->move(place.x, place.y);
 }
 
-void ManualChoicePanel::stepFocus(int back, int step)
+void ManualChoicePanel::stepFocus(int back, BackMove move)
+{
+    const int target = m_choice.neighbour(back, move);
+    if (target != 0 && target != back)
+        focusBack(target);
+}
+
+void ManualChoicePanel::makeTabStop(int back)
 {
     const bool inStrip = m_choice.inStrip(back);
-    for (int k = back + step; k >= 1 && k <= kBackCount; k += step) {
-        const bool candidate =
-            inStrip ? m_choice.inStrip(k) : m_choice.registerEntry(k) != kUnplaced;
-        if (candidate) {
-            CardBack* target = m_backs[static_cast<std::size_t>(k - 1)];
-            target->setFocus(Qt::TabFocusReason);
-            if (inStrip)
-                m_stripScroll->ensureWidgetVisible(target);
-            else
-                m_tableScroll->ensureWidgetVisible(target);
-            return;
-        }
+    for (int k = 1; k <= kBackCount; ++k) {
+        const bool sameRow = inStrip ? m_choice.inStrip(k) : m_choice.registerEntry(k) != kUnplaced;
+        if (sameRow || k == back)
+            m_backs[static_cast<std::size_t>(k - 1)]->setFocusPolicy(k == back ? Qt::StrongFocus
+                                                                               : Qt::ClickFocus);
     }
+}
+
+void ManualChoicePanel::focusBack(int back)
+{
+    makeTabStop(back);
+    CardBack* target = m_backs[static_cast<std::size_t>(back - 1)];
+    target->setFocus(Qt::TabFocusReason);
+    if (m_choice.inStrip(back))
+        m_stripScroll->ensureWidgetVisible(target);
+    else
+        m_tableScroll->ensureWidgetVisible(target);
+}
+
+void ManualChoicePanel::cancel()
+{
+    if (!isVisible())
+        return;
+    const bool russian = m_state.services().language == QLatin1String("RU");
+    if (m_choice.picked() > 0 &&
+        m_state.prompter().ask(toBytes(
+            russian
+                ? QStringLiteral("Прекратить выбор карт? Уже выбранные карты вернутся в колоду.")
+                : QStringLiteral("Stop choosing the cards? The cards chosen so far go back "
+                                 "into the deck."))) != Answer::Yes)
+        return;
+    leave();
+    emit cancelled();
+    if (m_returnFocus && m_returnFocus->isVisible())
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void ManualChoicePanel::say(const QString& text)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+        main->statusBar()->showMessage(text);
+    announce(this, text);
 }
 
 void ManualChoicePanel::nameBack(int back)
 {
     CardBack* widget = m_backs[static_cast<std::size_t>(back - 1)];
+    const bool russian = m_state.services().language == QLatin1String("RU");
     const int position = m_choice.registerEntry(back);
     if (position == kUnplaced) {
-        widget->setAccessibleName(QStringLiteral("Card back %1").arg(back));
+        widget->setAccessibleName(
+            (russian ? QStringLiteral("Рубашка карты %1") : QStringLiteral("Card back %1"))
+                .arg(back));
         return;
     }
     if (!m_choice.isFaceUp(back)) {
-        widget->setAccessibleName(QStringLiteral("Position %1, face down").arg(position + 1));
+        widget->setAccessibleName((russian ? QStringLiteral("Позиция %1, рубашкой вверх")
+                                           : QStringLiteral("Position %1, face down"))
+                                      .arg(position + 1));
         return;
     }
     QString title = toQt(m_choice.identifier(position));
@@ -319,9 +400,16 @@ void ManualChoicePanel::nameBack(int back)
     if (tryToInteger(m_choice.identifier(position), id) && id >= 0 &&
         id < static_cast<int>(titles.size()))
         title = toQt(titles[static_cast<std::size_t>(id)]);
-    widget->setAccessibleName(QStringLiteral("Position %1: %2, %3")
-                                  .arg(position + 1)
-                                  .arg(title, toQt(m_choice.orientation(position))));
+    const std::string& side = m_choice.orientation(position);
+    const SpokenWords& words = m_state.spoken;
+    const QString orientation = side == "reversed" ? words.reversed
+                                : side == "blank"  ? words.blank
+                                : side == "normal" ? words.normal
+                                                   : toQt(side);
+    widget->setAccessibleName(
+        (russian ? QStringLiteral("Позиция %1: %2, %3") : QStringLiteral("Position %1: %2, %3"))
+            .arg(position + 1)
+            .arg(title, orientation));
 }
 
 void ManualChoicePanel::showCounts()
@@ -337,6 +425,7 @@ void ManualChoicePanel::showCounts()
 
 void ManualChoicePanel::setFullScreen(bool on)
 {
+    const QWidget* focus = window()->focusWidget();
     m_fullScreen->setVisible(!on);
     m_restore->setVisible(on);
     if (on) {
@@ -347,6 +436,8 @@ void ManualChoicePanel::setFullScreen(bool on)
         if (m_state.session().manualChoice())
             emit pagesHiddenRequested(true);
     }
+    if (isVisible() && (focus == m_fullScreen || focus == m_restore))
+        (on ? m_restore : m_fullScreen)->setFocus(Qt::OtherFocusReason);
 }
 
 void ManualChoicePanel::ButtonNextClick()
@@ -362,6 +453,9 @@ void ManualChoicePanel::leave()
         setFullScreen(false);
     hide();
     emit pagesHiddenRequested(false);
+    // What the last pick said belongs to the choice.
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+        main->statusBar()->clearMessage();
 }
 
 } // namespace kestrava

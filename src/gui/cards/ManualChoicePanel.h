@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ signals:
     void picked(int back);
     void revealed(int back);
     void hovered(int back, bool over);
-    void focusStep(int back, int step);
+    void focusStep(int back, BackMove move);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -64,12 +65,21 @@ signals:
     void fullScreenRequested();
     void restoreRequested();
     void finished();
+    // Left by Escape or "Cancel": the window goes back to where the choice began.
+    void cancelled();
 
 private:
     void pick(int back);
     void reveal(int back);
     void hover(int back, bool over);
-    void stepFocus(int back, int step);
+    void stepFocus(int back, BackMove move);
+    // The one back of its row that Tab stops at; the arrow keys move it.
+    void makeTabStop(int back);
+    void focusBack(int back);
+    // Escape or "Cancel": asks first when cards are already laid.
+    void cancel();
+    // Says what a pick did, to the eye and to a screen reader.
+    void say(const QString& text);
     void showFace(int back);
     void showCounts();
     void nameBack(int back);
@@ -93,6 +103,9 @@ private:
     QPushButton* m_next;
     QPushButton* m_fullScreen;
     QPushButton* m_restore;
+    QPushButton* m_cancel;
+    // Where the focus was when the choice began, and goes back to when it is cancelled.
+    QPointer<QWidget> m_returnFocus;
     std::array<CardBack*, kBackCount> m_backs{};
 };
 

@@ -239,6 +239,11 @@ void ReadingsEditorPage::setFullScreen(bool on)
     m_sideLayout->setStretchFactor(m_chooser, on ? 2 : 0);
 }
 
+QWidget* ReadingsEditorPage::switchButton() const
+{
+    return m_fullScreen ? m_restoreButton : m_fullScreenButton;
+}
+
 void ReadingsEditorPage::resetPositions()
 {
     // A missing or unreadable empty.gif leaves the slots blank, as before.

@@ -62,6 +62,7 @@ public:
     void putPanelBack() override;
     bool isFullScreen() const { return m_fullScreen; }
     void setFullScreen(bool on) override;
+    QWidget* switchButton() const override;
 
     // "Edit" of a diary entry: the entry's file checked against the selected
     // deck, then opened on the page.

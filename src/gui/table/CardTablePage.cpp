@@ -81,7 +81,11 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_views = named(new QStackedWidget(m_panel), QStringLiteral("PanelViews"));
     m_pictureBox = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxCardTable"));
     m_pictureBox->setBackgroundRole(QPalette::Base);
-    m_pictureBox->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    // A frame shows when the picture has the focus, so the arrow keys have a visible target.
+    m_pictureBox->setFocusPolicy(Qt::StrongFocus);
+    m_pictureBox->setStyleSheet(
+        QStringLiteral("QScrollArea { background: white; border: 2px solid transparent; }"
+                       "QScrollArea:focus { border: 2px solid palette(highlight); }"));
     m_picture = makeLabel(QStringLiteral("ImageCardTable"), QString(), m_pictureBox);
     m_pictureBox->setWidget(m_picture);
     m_pictureBox->setAccessibleName(QStringLiteral("Card Table"));
@@ -174,6 +178,19 @@ void CardTablePage::setFullScreen(bool on)
     reloadHtmlViews();
 }
 
+QWidget* CardTablePage::switchButton() const
+{
+    return m_fullScreen ? m_restoreButton : m_fullScreenButton;
+}
+
+void CardTablePage::focusView()
+{
+    QWidget* views[] = {m_pictureBox, m_report, m_preview, m_richText};
+    const int shown = m_views->currentIndex();
+    if (shown >= 0 && shown < 4)
+        views[shown]->setFocus(Qt::OtherFocusReason);
+}
+
 void CardTablePage::showChange()
 {
     const ReadingSession& session = m_state.session();
@@ -191,7 +208,9 @@ void CardTablePage::showRendering()
     const QImage& picture = m_state.session().picture().image();
     m_picture->setPixmap(QPixmap::fromImage(picture));
     m_picture->resize(picture.size());
+    // The picture's box takes the focus: it says all that the picture shows.
     m_picture->setAccessibleName(tableDescription());
+    m_pictureBox->setAccessibleName(m_picture->accessibleName());
     m_pictureBox->horizontalScrollBar()->setValue(0);
     m_pictureBox->verticalScrollBar()->setValue(0);
 

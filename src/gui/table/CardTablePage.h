@@ -39,6 +39,10 @@ public:
     void putPanelBack() override;
     bool isFullScreen() const { return m_fullScreen; }
     void setFullScreen(bool on) override;
+    QWidget* switchButton() const override;
+
+    // Gives the focus to the view shown: the picture, the report or a preview.
+    void focusView();
 
     // What the reading session changed: picture and rich text, pages, name.
     void showChange();

@@ -132,3 +132,43 @@ TEST(ManualChoice, BackPictureHonoursTheCustomBack)
     EXPECT_EQ(backPicture(home.folder(), deck, false), deck / "back.jpg");
     EXPECT_EQ(backPicture(home.folder(), deck, true), common);
 }
+
+TEST(ManualChoice, TheKeysMoveWithinTheStripOrWithinTheTable)
+{
+    ManualChoice choice = threeCards(true, CardSet::Majors22);
+    EXPECT_EQ(choice.picked(), 0);
+    EXPECT_EQ(choice.backsLeft(), 22);
+    ASSERT_EQ(choice.pick(2), 0);
+    ASSERT_EQ(choice.pick(9), 1);
+    EXPECT_EQ(choice.picked(), 2);
+    EXPECT_EQ(choice.backsLeft(), 20);
+
+    struct Case
+    {
+        int from;
+        BackMove move;
+        int to;
+    };
+    const Case cases[] = {
+        // The strip passes over the backs laid on the table ...
+        {1, BackMove::Next, 3},
+        {3, BackMove::Previous, 1},
+        {8, BackMove::Next, 10},
+        {1, BackMove::Previous, 1},
+        {22, BackMove::Next, 22},
+        {10, BackMove::First, 1},
+        {10, BackMove::Last, 22},
+        {1, BackMove::First, 1},
+        // ... and the table over the backs left in the strip.
+        {2, BackMove::Next, 9},
+        {9, BackMove::Previous, 2},
+        {9, BackMove::Next, 9},
+        {2, BackMove::Last, 9},
+        {9, BackMove::First, 2},
+        // A back the card set does not show is in no row.
+        {23, BackMove::Next, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(choice.neighbour(c.from, c.move), c.to)
+            << c.from << " " << static_cast<int>(c.move);
+}

@@ -1,11 +1,14 @@
 #include "gui/app/MainWindow.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/cards/ManualChoicePanel.h"
 #include "gui/common/HtmlView.h"
 #include "support/GuiFixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 
@@ -21,6 +24,8 @@ class PagesTest : public QObject
 private slots:
     void theSplashIsOnTheScreenBeforeTheWindowIsBuilt();
     void aShownPageLoadsNoGraphicsDriver();
+    void fullScreenKeepsTheWindowActiveAndTheFocusShown_data();
+    void fullScreenKeepsTheWindowActiveAndTheFocusShown();
 };
 
 namespace {
@@ -83,6 +88,68 @@ void PagesTest::aShownPageLoadsNoGraphicsDriver()
     const QByteArray mapped = maps.readAll();
     for (const char* driver : {"/dri/", "libLLVM", "libGLX_mesa"})
         QVERIFY2(!mapped.contains(driver), driver);
+}
+
+void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("enter");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("card table") << QStringLiteral("card table") << QStringLiteral("ButtonFSV")
+                                << QStringLiteral("ButtonNSV");
+    QTest::newRow("readings editor") << QStringLiteral("readings editor")
+                                     << QStringLiteral("Button23") << QStringLiteral("Button24");
+    QTest::newRow("manual choice") << QStringLiteral("manual choice")
+                                   << QStringLiteral("ButtonFSV2") << QStringLiteral("ButtonNSV2");
+}
+
+// The frame goes and comes back with full screen, which makes the window
+// anew: the window stays the active one, with the focus on a shown control,
+// so the keys act where the user sees.
+void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown()
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        QSKIP("needs an X display");
+    QFETCH(QString, page);
+    QFETCH(QString, enter);
+    QFETCH(QString, leave);
+    ProgramFixture fixture;
+    auto window = fixture.start();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    if (page == QLatin1String("card table")) {
+        click(window.get(), "Button2");
+    } else if (page == QLatin1String("readings editor")) {
+        showPageOf(widget<QWidget>(window.get(), "Button23"));
+    } else {
+        click(window.get(), "ButtonShowDeck");
+        QVERIFY(window->findChild<ManualChoicePanel*>()->isVisible());
+    }
+    auto* enterButton = widget<QPushButton>(window.get(), enter.toLatin1().constData());
+    auto* leaveButton = widget<QPushButton>(window.get(), leave.toLatin1().constData());
+    QTRY_VERIFY(enterButton->isVisible());
+    enterButton->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), enterButton);
+
+    QTest::keyClick(enterButton, Qt::Key_Space);
+    QTRY_VERIFY(window->isFullScreen());
+    // The window manager takes the frame off: the window is the screen.
+    QTRY_COMPARE(window->frameGeometry(), window->screen()->geometry());
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QCOMPARE(QApplication::focusWidget(), leaveButton);
+    QVERIFY(leaveButton->isVisible());
+
+    QTest::keyClick(leaveButton, Qt::Key_Space);
+    QTRY_VERIFY(!window->isFullScreen());
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QCOMPARE(QApplication::focusWidget(), enterButton);
+    QVERIFY(enterButton->isVisible());
+    // Tab moves on from there to another shown control of the window.
+    QTest::keyClick(enterButton, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != enterButton);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::focusWidget()->window(), window.get());
 }
 
 QTEST_MAIN(PagesTest)
