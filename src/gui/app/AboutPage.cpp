@@ -46,7 +46,8 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     auto* version = makeLabel(QStringLiteral("LabelAssembly"), QString(), this);
     version->setText(kVersionLine);
     m_link = makeLabel(QStringLiteral("LabelWebSite"), state.services().site.toString(), this);
-    m_link->setToolTip(QStringLiteral("Click to Visit WebSite"));
+    m_link->setToolTip(russian ? QStringLiteral("Нажмите, чтобы открыть сайт")
+                               : QStringLiteral("Click to Visit WebSite"));
     m_link->setCursor(Qt::PointingHandCursor);
     // A Tab stop too: Enter or Space opens the site, as a click does.
     m_link->setFocusPolicy(Qt::StrongFocus);
@@ -88,11 +89,17 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     automatic->setEnabled(false);
 
     auto* grid = new QGridLayout(updates);
-    grid->addWidget(new QLabel(QStringLiteral("Installed Version:"), updates), 0, 0);
+    grid->addWidget(makeLabel(QStringLiteral("LabelInstalledVersion"),
+                              QStringLiteral("Installed Version:"), updates),
+                    0, 0);
     grid->addWidget(m_installed, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Newest Version:"), updates), 1, 0);
+    grid->addWidget(
+        makeLabel(QStringLiteral("LabelNewestVersion"), QStringLiteral("Newest Version:"), updates),
+        1, 0);
     grid->addWidget(m_newest, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Date and Time of the last Check: "), updates), 2, 0);
+    grid->addWidget(makeLabel(QStringLiteral("LabelLastCheck"),
+                              QStringLiteral("Date and Time of the last Check: "), updates),
+                    2, 0);
     grid->addWidget(m_lastCheck, 2, 1);
     grid->addWidget(check, 3, 0);
     grid->addWidget(download, 3, 1, Qt::AlignLeft);

@@ -214,6 +214,23 @@ constexpr Caption kRussian[] = {
     {"RadioRestoreReplace", u"Заменить копией"},
     {"ButtonRestoreRun", u"Восстановить"},
     {"ButtonRestoreCancel", u"Отмена"},
+    {"GroupBoxReport", u"Отчёт о раскладе"},
+    {"GroupBoxCardTable", u"Настройки расклада"},
+    {"CheckBoxHI", u"Добавить сведения о раскладе вверху снимка"},
+    {"CheckBoxFB", u"Тонкая рамка вокруг снимка"},
+    {"CheckBoxACN", u"Номера карт над картами"},
+    {"CheckBoxACT", u"Названия карт под картами"},
+    {"GroupBoxCardLabels", u"Положение карт"},
+    {"ButtonSaveRTF", u"Сохр. RTF"},
+    {"ButtonScreenshot", u"Снимок"},
+    {"LabelComponents", u"Компоненты:"},
+    {"TabSheetUpdates", u"Обновления и новости"},
+    {"LabelInstalledVersion", u"Установленная версия:"},
+    {"LabelNewestVersion", u"Новая версия:"},
+    {"LabelLastCheck", u"Дата и время последней проверки:"},
+    {"ButtonCheckUpdates", u"Проверить обновления"},
+    {"ButtonDownloadNewest", u"Скачать новую версию"},
+    {"CheckBoxAutoUpdate", u"Проверять обновления автоматически"},
 };
 
 // The second language's names of controls that show no caption of their own.
@@ -236,6 +253,7 @@ constexpr Caption kRussianNames[] = {
     {"CheckListBox2", u"Колоды"},
     {"CheckListBox3", u"Источники значений карт"},
     {"ListBoxFoundCards", u"Найденные карты"},
+    {"EditBlankCard", u"Число дополнительных пустых карт"},
 };
 
 // Widths that the longer or shorter texts need.

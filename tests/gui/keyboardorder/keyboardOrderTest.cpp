@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -123,6 +124,8 @@ private slots:
     void altLettersPressButtons();
     void altLettersDoNotClashOnAPage_data();
     void altLettersDoNotClashOnAPage();
+    void everyControlOfAPageIsReachedAndNamed_data();
+    void everyControlOfAPageIsReachedAndNamed();
     void theDesignedFontKeepsTheDesignedSize();
     void aLargeFontGetsRoom_data();
     void aLargeFontGetsRoom();
@@ -264,7 +267,7 @@ void KeyboardOrderTest::tabLandsOnTheCheckedCardType()
         choice = chosen->objectName();
     // From the sub-page's tabs, Tab enters the group on the checked button,
     // and leaves it with the next Tab.
-    auto* subTabs = chosen->window()->findChild<QTabWidget*>(QStringLiteral("PageControlPrefs"));
+    auto* subTabs = chosen->window()->findChild<QTabWidget*>(QStringLiteral("PageControl3"));
     QWidget* start = subTabs ? static_cast<QWidget*>(subTabs->tabBar()) : window->pages()->tabBar();
     start->setFocus(Qt::TabFocusReason);
     QVERIFY(tabTo(chosen));
@@ -386,6 +389,76 @@ void KeyboardOrderTest::altLettersDoNotClashOnAPage()
         ++buttons;
     }
     QVERIFY(buttons >= 2);
+}
+
+void KeyboardOrderTest::everyControlOfAPageIsReachedAndNamed_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("subPage");
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        const QByteArray tag = language.toLatin1();
+        QTest::newRow(tag + " my readings") << language << int(MainWindow::MyReadings) << QString();
+        QTest::newRow(tag + " cards options")
+            << language << int(MainWindow::Prefs) << QStringLiteral("TabSheetCardsOptions");
+        QTest::newRow(tag + " appearance")
+            << language << int(MainWindow::Prefs) << QStringLiteral("TabSheetAppearance");
+        QTest::newRow(tag + " about") << language << int(MainWindow::About) << QString();
+    }
+}
+
+void KeyboardOrderTest::everyControlOfAPageIsReachedAndNamed()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+    QFETCH(QString, subPage);
+    ProgramFixture fixture;
+    fixture.language = language;
+    addDiaryReading(fixture, "Diary one.srml");
+    const auto window = startActive(fixture);
+    QTabWidget* pages = window->pages();
+    pages->setCurrentIndex(page);
+    QWidget* scope = pages->widget(page);
+    if (!subPage.isEmpty()) {
+        scope = widget<QWidget>(window.get(), qPrintable(subPage));
+        showPageOf(scope);
+    }
+    if (page == MainWindow::MyReadings) {
+        click(window.get(), "RadioButton5");
+        clickListEntry(window.get(), "FileListBox1", QStringLiteral("Diary one"));
+    }
+    // Tab from the page tabs round the window, noting every stop on the page.
+    pages->tabBar()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> stops;
+    for (int presses = 0; presses < 200; ++presses) {
+        press(Qt::Key_Tab);
+        if (focused() == pages->tabBar())
+            break;
+        if (scope->isAncestorOf(focused()) && !stops.contains(focused()))
+            stops << focused();
+    }
+    QVERIFY(!stops.isEmpty());
+    // Named, and in the second language in its own words (the site's
+    // address aside).
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (QWidget* stop : std::as_const(stops)) {
+        const QString name = spokenName(stop);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(stop->objectName()));
+        if (language == QLatin1String("RU") && stop->objectName() != QLatin1String("LabelWebSite"))
+            QVERIFY2(name.contains(cyrillic),
+                     qPrintable(stop->objectName() + QLatin1String(": ") + name));
+    }
+    // Every control a keyboard user could use is among them.
+    for (QWidget* control : scope->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() ||
+            (control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || control->focusProxy())
+            continue;
+        if (qobject_cast<QAbstractItemView*>(control->parentWidget()))
+            continue; // a view's own viewport and scroll bars
+        if (auto* radio = qobject_cast<QRadioButton*>(control); radio && !radio->isChecked())
+            continue; // one Tab stop per group of choices: the checked one
+        QVERIFY2(stops.contains(control), qPrintable(control->objectName()));
+    }
 }
 
 void KeyboardOrderTest::theDesignedFontKeepsTheDesignedSize()
