@@ -4,6 +4,7 @@
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
+#include "gui/common/ToggleButton.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/JournalBackupPanel.h"
 #include "gui/diary/ReadingsCalendar.h"
@@ -11,6 +12,7 @@
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -53,8 +56,16 @@ protected:
             (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home ||
              key == Qt::Key_End)) {
             const int row = key == Qt::Key_Down || key == Qt::Key_Home ? 0 : rows - 1;
-            selectionModel()->setCurrentIndex(model()->index(row, 0),
-                                              QItemSelectionModel::ClearAndSelect);
+            const QModelIndex target = model()->index(row, 0);
+            const bool unmoved = currentIndex() == target;
+            selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+            // Qt tells a screen reader of the entry only when the current one
+            // changes; selecting the current entry must be told too.
+            if (unmoved && hasFocus()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(row);
+                QAccessible::updateAccessibility(&focus);
+            }
             return;
         }
         QListView::keyPressEvent(event);
@@ -144,9 +155,8 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     const LabeledEdit filter =
         makeLabeledEdit(QStringLiteral("EditFilter"), QStringLiteral("Filter:"), group);
     m_filter = filter.edit;
-    m_calendarToggle =
-        makeButton(QStringLiteral("ButtonCalendar"), QStringLiteral("Calendar"), group);
-    m_calendarToggle->setCheckable(true);
+    m_calendarToggle = named(new ToggleButton(QStringLiteral("Calendar"), group),
+                             QStringLiteral("ButtonCalendar"));
 
     auto* list = named(new ReadingsList(group), QStringLiteral("FileListBox1"));
     list->onActivate = [this] {
@@ -316,6 +326,7 @@ void MyReadingsPage::showEvent(QShowEvent* event)
     // theme, which costs a start more than the rest of the page: it comes
     // with the page's first show.
     m_filter->setClearButtonEnabled(true);
+    nameClearButton();
     applyUnlockRule();
     m_list->clearSelection();
     applyButtonRule();
@@ -385,6 +396,21 @@ void MyReadingsPage::noteOnThisDay()
     m_onThisDayNote->setText(onThisDayText(texts, static_cast<int>(count)));
     m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
     m_onThisDayNote->setVisible(count > 0);
+}
+
+void MyReadingsPage::nameClearButton()
+{
+    // The filter's clear button is Qt's own, made with the first show.
+    const bool russian = m_state.services().language == QLatin1String("RU");
+    const QString name =
+        russian ? QStringLiteral("Очистить фильтр") : QStringLiteral("Clear the filter");
+    for (QToolButton* button : m_filter->findChildren<QToolButton*>()) {
+        if (!button->objectName().isEmpty())
+            continue;
+        button->setObjectName(QStringLiteral("ButtonClearFilter"));
+        button->setAccessibleName(name);
+        button->setToolTip(name);
+    }
 }
 
 std::optional<int> MyReadingsPage::selectedRow() const

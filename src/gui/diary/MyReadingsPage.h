@@ -62,6 +62,7 @@ private:
     void showStore(Store store);
     void lookAgainLater();
     void noteOnThisDay();
+    void nameClearButton();
     std::optional<std::string> selectedEntry() const;
     std::optional<int> selectedRow() const;
     void selectRow(int row);
