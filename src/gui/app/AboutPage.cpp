@@ -71,7 +71,7 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     // As wide as its longest entry, whatever the font.
     components->setMaximumWidth(
         std::max(300, components->sizeHintForColumn(0) + 2 * components->frameWidth() +
-                          2 * components->fontMetrics().averageCharWidth() +
+                          4 * components->fontMetrics().averageCharWidth() +
                           components->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
 
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControlAbout"));
