@@ -316,6 +316,12 @@ void KeyboardOrderTest::altLettersSelectPages()
     // The key is stated on the tab; the caption is untouched.
     QVERIFY(pages->tabToolTip(page).contains(sequence.toString(QKeySequence::NativeText)));
     QVERIFY(!pages->tabText(page).contains(QLatin1Char('&')));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(pages->tabBar());
+    QVERIFY(bar && bar->child(page));
+    QCOMPARE(bar->child(page)->text(QAccessible::Name), pages->tabText(page));
+    QVERIFY(bar->child(page)
+                ->text(QAccessible::Description)
+                .contains(sequence.toString(QKeySequence::NativeText)));
     QTest::keyClick(window.get(), static_cast<Qt::Key>(key), Qt::AltModifier);
     QCOMPARE(pages->currentIndex(), page);
     // Back by Alt+N, with the focus inside a page.
