@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace kestrava {
 
@@ -134,10 +135,28 @@ bool focusNotThere(const QAccessibleEvent* event)
     return !popup || widget->window() != popup;
 }
 
+// The widget whose focus was told last.
+QPointer<QWidget> toldFocus;
+
+// A line edit that takes the focus selects its text and moves its cursor
+// before Qt tells the focus; a screen reader then follows the cursor into the
+// field unannounced and, when the focus is told, finds it already there and
+// says nothing. The cursor of a field speaks once its focus has been told.
+bool cursorBeforeFocus(const QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::TextCaretMoved &&
+        event->type() != QAccessible::TextSelectionChanged)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    return widget && widget != toldFocus && !(toldFocus && toldFocus->isAncestorOf(widget));
+}
+
 void filteredUpdate(QAccessibleEvent* event)
 {
-    if (focusNotThere(event))
+    if (focusNotThere(event) || cursorBeforeFocus(event))
         return;
+    if (event->type() == QAccessible::Focus)
+        toldFocus = qobject_cast<QWidget*>(event->object());
     if (nextHandler) {
         nextHandler(event);
         return;

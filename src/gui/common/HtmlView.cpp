@@ -86,6 +86,9 @@ web::View* HtmlView::view()
     QWidget* shown = m_view->widget();
     layout()->addWidget(shown);
     setFocusProxy(shown);
+    // An empty view is no Tab stop: a screen reader would find nothing there
+    // to say. It takes the focus again with its first page.
+    shown->setEnabled(false);
     if (isVisible())
         shown->show();
     if (m_pending) {
@@ -165,6 +168,7 @@ void HtmlView::showFile(const std::filesystem::path& file)
 void HtmlView::display(const Pending& pending)
 {
     m_loading = true;
+    m_view->widget()->setEnabled(true);
     if (pending.content)
         m_view->setContent(*pending.content, pending.url);
     else if (pending.url == m_view->url())

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -122,6 +123,7 @@ private slots:
     void everyDropDownKeepsItsEntries();
     void focusEventsOnlyFromTheFocusedWidget_data();
     void focusEventsOnlyFromTheFocusedWidget();
+    void aFieldTakingTheFocusTellsTheFocusFirst();
     void announcementIsANotificationShownAnew();
     void resultsAreAnnounced();
 };
@@ -300,6 +302,39 @@ void A11ySpeechTest::focusEventsOnlyFromTheFocusedWidget()
     // Qt did send one where there is no focus: the walk meets the fault.
     if (walk != 0)
         QVERIFY2(unfocusedFocus(g_raw), qPrintable(focusList(g_raw)));
+}
+
+void A11ySpeechTest::aFieldTakingTheFocusTellsTheFocusFirst()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(QStringLiteral("Anna"), &window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QVERIFY2(QAccessible::isActive(), "no accessibility bus");
+    const ListeningBridge bridge;
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    const auto firstOf = [second](const std::vector<Heard>& events) {
+        for (const Heard& h : events)
+            if (h.object == second)
+                return h.type;
+        return QAccessible::InvalidEvent;
+    };
+    // Qt moves the field's cursor first; the reader hears the focus first.
+    QVERIFY(firstOf(g_raw) != QAccessible::Focus);
+    QCOMPARE(firstOf(g_passed), QAccessible::Focus);
+    // Once there, the cursor speaks.
+    g_passed.clear();
+    QTest::keyClick(second, Qt::Key_Left);
+    QVERIFY(std::any_of(g_passed.begin(), g_passed.end(), [second](const Heard& h) {
+        return h.object == second && h.type == QAccessible::TextCaretMoved;
+    }));
 }
 
 void A11ySpeechTest::announcementIsANotificationShownAnew()
