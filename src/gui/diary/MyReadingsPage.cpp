@@ -1,6 +1,7 @@
 #include "gui/diary/MyReadingsPage.h"
 
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
@@ -224,6 +225,10 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     listColumn->addLayout(filterRow);
     listColumn->addWidget(m_list, 1);
     listColumn->addWidget(m_onThisDayNote);
+    auto* listNote = makeLabel(QStringLiteral("LabelListNote"), QString(), group);
+    listNote->setWordWrap(true);
+    listNote->hide();
+    listColumn->addWidget(listNote);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_load);
@@ -260,6 +265,36 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::disarm);
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &MyReadingsPage::disarm);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &MyReadingsPage::disarm);
+    // Why the list is empty, and that On This Day narrows it: shown under the
+    // list, said when it changes, and told with the list when it has the focus.
+    const bool russian = state.services().language == QLatin1String("RU");
+    const auto noteList = [this, listNote, russian] {
+        QString text;
+        if (m_model->rowCount() == 0)
+            text = russian ? QStringLiteral("В этом хранилище ещё нет раскладов.")
+                           : QStringLiteral("No readings in this store yet.");
+        else if (m_proxy->onThisDay() && m_proxy->rowCount() == 0)
+            text = russian ? QStringLiteral("В этот день: в другие годы раскладов в этот день нет.")
+                           : QStringLiteral("On This Day: no readings on this day in other years.");
+        else if (m_proxy->onThisDay())
+            text = russian ? QStringLiteral("В этот день: расклады этого дня в другие годы.")
+                           : QStringLiteral("On This Day: readings of this day in other years.");
+        if (text == listNote->text())
+            return;
+        listNote->setText(text);
+        listNote->setAccessibleName(text);
+        listNote->setVisible(!text.isEmpty());
+        m_list->setAccessibleDescription(text);
+        if (listNote->isVisible())
+            announce(listNote, text);
+    };
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, noteList);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, noteList);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, noteList);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, noteList);
+    connect(m_calendar, &ReadingsCalendar::onThisDayChosen, this, noteList);
+    connect(m_calendar, &ReadingsCalendar::dayChosen, this, noteList);
+    noteList();
     connect(m_list, &QListView::doubleClicked, this, [this] {
         if (m_load->isEnabled())
             Button8Click();

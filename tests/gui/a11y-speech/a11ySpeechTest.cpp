@@ -126,6 +126,7 @@ private slots:
     void aFieldTakingTheFocusTellsTheFocusFirst();
     void announcementIsANotificationShownAnew();
     void resultsAreAnnounced();
+    void anEmptyListSaysWhy();
 };
 
 void A11ySpeechTest::engineIsAskedForAccessiblePages_data()
@@ -401,6 +402,39 @@ void A11ySpeechTest::resultsAreAnnounced()
     save->setFocus();
     QTest::keyClick(save, Qt::Key_Space);
     QCOMPARE(lastAnnouncement(window.get()), QStringLiteral("Saved: Horseshoe.srml"));
+}
+
+void A11ySpeechTest::anEmptyListSaysWhy()
+{
+    {
+        ProgramFixture fixture;
+        auto window = fixture.start();
+        auto* list = widget<QAbstractItemView>(window.get(), "FileListBox1");
+        bringToFront(list);
+        auto* note = widget<QLabel>(window.get(), "LabelListNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("No readings in this store yet."));
+        QCOMPARE(list->accessibleDescription(), note->text());
+    }
+
+    // On This Day (5 March): said when chosen, with or without readings then.
+    ProgramFixture fixture;
+    for (const Store store : {Store::Diary, Store::Database})
+        writeReading(fixture.home(), store, "summer",
+                     laid({{1}, {2}, {3}}).on("2021-07-01, 10-00"));
+    auto window = fixture.start();
+    auto* list = widget<QAbstractItemView>(window.get(), "FileListBox1");
+    bringToFront(list);
+    auto* note = widget<QLabel>(window.get(), "LabelListNote");
+    QVERIFY(!note->isVisible());
+    QVERIFY(list->accessibleDescription().isEmpty());
+    click(window.get(), "ButtonCalendar");
+    click(window.get(), "ButtonOnThisDay");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("On This Day: no readings on this day in other years."));
+    QCOMPARE(lastAnnouncement(window.get()), note->text());
+    QCOMPARE(list->accessibleDescription(), note->text());
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), note->text());
 }
 
 QTEST_MAIN(A11ySpeechTest)
