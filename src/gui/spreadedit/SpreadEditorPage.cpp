@@ -2,6 +2,7 @@
 
 #include "core/srml/SectionReader.h"
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/SpokenCell.h"
@@ -432,6 +433,11 @@ void SpreadEditorPage::BSaveCSpreadClick()
             return;
         if (outcome == SaveOutcome::Declined)
             m_title->setFocus();
+        if (outcome == SaveOutcome::Saved)
+            announce(m_save, (m_state.services().language == QLatin1String("RU")
+                                  ? QStringLiteral("Сохранено: %1.srml")
+                                  : QStringLiteral("Saved: %1.srml"))
+                                 .arg(toQt(m_design.title)));
         // The New Reading list and this one refill from the folder.
         m_state.lists().rebuildSpreads();
         refillList();
