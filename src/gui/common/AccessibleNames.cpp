@@ -1,5 +1,7 @@
 #include "gui/common/AccessibleNames.h"
 
+#include "gui/common/Announce.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -30,11 +32,11 @@ QString buddyCaption(const QWidget* control)
     return {};
 }
 
-// Says the box's name and its chosen entry, and keeps what Qt's own interface
+// Says the box's caption and its chosen entry, and keeps what Qt's own interface
 // of a drop-down offers under it: the list of its entries (and the field of
 // one that can be typed into), so a screen reader hears the value and the
 // entries as the user moves through them.
-class NamedComboBox : public QAccessibleWidget
+class NamedComboBox : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
@@ -47,11 +49,51 @@ public:
                                                         : box->currentText();
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        QString name = box->accessibleName();
-        if (name.isEmpty())
-            name = buddyCaption(box);
-        return name.isEmpty() ? text(QAccessible::Value) : name;
+        // The desktop's bridge tells a new choice as a new name, and that is
+        // what a screen reader speaks: the name holds the caption and the value.
+        QString caption = box->accessibleName();
+        if (caption.isEmpty())
+            caption = buddyCaption(box);
+        while (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        const QString value = text(QAccessible::Value);
+        if (caption.isEmpty())
+            return value;
+        return value.isEmpty() ? caption : QStringLiteral("%1: %2").arg(caption, value);
     }
+
+    // The shown text as text too: the screen reader reads a drop-down's value
+    // from its text where Qt's list offers no selection to read it from.
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !editor())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int start, int end) const override
+    {
+        return comboBox()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override
+    {
+        return static_cast<int>(comboBox()->currentText().size());
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
 
     int childCount() const override { return editor() ? 2 : 1; }
 
@@ -138,6 +180,8 @@ bool focusNotThere(const QAccessibleEvent* event)
 // The widget whose focus was told last.
 QPointer<QWidget> toldFocus;
 
+void forward(QAccessibleEvent* event);
+
 // A line edit that takes the focus selects its text and moves its cursor
 // before Qt tells the focus; a screen reader then follows the cursor into the
 // field unannounced and, when the focus is told, finds it already there and
@@ -157,6 +201,18 @@ void filteredUpdate(QAccessibleEvent* event)
         return;
     if (event->type() == QAccessible::Focus)
         toldFocus = qobject_cast<QWidget*>(event->object());
+    forward(event);
+    // The bridge tells a drop-down's new choice in a way the screen reader
+    // leaves unsaid; chosen from the keyboard, the choice is said.
+    if (event->type() == QAccessible::ValueChanged) {
+        auto* box = qobject_cast<QComboBox*>(event->object());
+        if (box && box->hasFocus() && !box->isEditable() && !box->view()->isVisible())
+            announce(box, box->currentText());
+    }
+}
+
+void forward(QAccessibleEvent* event)
+{
     if (nextHandler) {
         nextHandler(event);
         return;

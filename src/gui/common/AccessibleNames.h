@@ -2,8 +2,9 @@
 
 namespace kestrava {
 
-// Lets every drop-down field speak its own name (its accessible name, or the
-// caption of the label it is the buddy of) and its text as its value, with its
+// Lets every drop-down field speak its caption (its accessible name, or the
+// caption of the label it is the buddy of) with its text as its name ("Period:
+// This month"), and the text as its value, with its
 // list of entries under it as Qt has it; on some platforms Qt speaks the text
 // as the name, so 42 title fields said nothing of what they are. Also installs
 // the focus event filter below. Safe to call more than once.

@@ -186,11 +186,18 @@ void A11ySpeechTest::dropDownsSayNameValueAndEntries()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ComboBox);
     QCOMPARE(iface->text(QAccessible::Value), combo->currentText());
+    // The caption and the value: the desktop's bridge tells a new choice as
+    // a new name.
     const QString spoken = iface->text(QAccessible::Name);
-    QVERIFY2(!spoken.isEmpty() && spoken != combo->currentText(), qPrintable(spoken));
-    // The caption, with or without its colon.
+    QVERIFY2(spoken.endsWith(QStringLiteral(": ") + combo->currentText()), qPrintable(spoken));
+    const QString caption = spoken.chopped(combo->currentText().size() + 2);
+    QVERIFY2(!caption.isEmpty(), qPrintable(spoken));
     if (!name.isEmpty())
-        QCOMPARE(spoken.endsWith(QLatin1Char(':')) ? spoken.chopped(1) : spoken, name);
+        QCOMPARE(caption, name);
+    // The value as text too, where the screen reader looks for it.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), combo->currentText());
 
     // Its entries are there, as Qt's own drop-down has them.
     QVERIFY(iface->childCount() >= 1);
@@ -209,6 +216,10 @@ void A11ySpeechTest::dropDownsSayNameValueAndEntries()
     QTest::keyClick(combo, before + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
     QVERIFY(combo->currentIndex() != before);
     QCOMPARE(iface->text(QAccessible::Value), combo->currentText());
+    QCOMPARE(iface->text(QAccessible::Name), caption + QStringLiteral(": ") + combo->currentText());
+    // Chosen from the keyboard, the new value is said.
+    if (QAccessible::isActive())
+        QCOMPARE(lastAnnouncement(combo), combo->currentText());
 }
 
 void A11ySpeechTest::everyDropDownKeepsItsEntries()
