@@ -417,14 +417,21 @@ void A11ySpeechTest::resultsAreAnnounced()
 
 void A11ySpeechTest::anEmptyListSaysWhy()
 {
+    const struct
     {
+        QString language;
+        QString note;
+    } empty[] = {{QStringLiteral("EN"), QStringLiteral("No readings in this store yet.")},
+                 {QStringLiteral("RU"), QStringLiteral("В этом хранилище ещё нет раскладов.")}};
+    for (const auto& row : empty) {
         ProgramFixture fixture;
+        fixture.language = row.language;
         auto window = fixture.start();
         auto* list = widget<QAbstractItemView>(window.get(), "FileListBox1");
         bringToFront(list);
         auto* note = widget<QLabel>(window.get(), "LabelListNote");
         QVERIFY(note->isVisible());
-        QCOMPARE(note->text(), QStringLiteral("No readings in this store yet."));
+        QCOMPARE(note->text(), row.note);
         QCOMPARE(list->accessibleDescription(), note->text());
     }
 

@@ -114,6 +114,7 @@ private slots:
     void everyMainPageSpeaksAtEveryStop_data();
     void everyMainPageSpeaksAtEveryStop();
     void theRestoreDialog();
+    void aDropDownAndASearchOnTools();
 
 private:
     // Presses a key as the keyboard does and returns what Orca said then,
@@ -353,6 +354,38 @@ void OrcaTest::theRestoreDialog()
     qInfo("The restore dialog: %s", qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("Restore")), qPrintable(said));
     press(QStringLiteral("Escape"));
+}
+
+void OrcaTest::aDropDownAndASearchOnTools()
+{
+    // From the restore dialog's page to Tools, then its Statistics page.
+    QVERIFY(tabTo(QStringLiteral("My Readings page tab list"), 40));
+    for (int page = 3; page <= 5; ++page)
+        press(QStringLiteral("Right"));
+    QVERIFY(tabTo(QStringLiteral("Compare Cards page tab list"), 3));
+    press(QStringLiteral("Right"));
+    press(QStringLiteral("Right"));
+
+    // A drop-down says its caption and its value, and each new value.
+    QVERIFY(tabTo(QStringLiteral("Period"), 8));
+    const QString period = m_heard.constLast();
+    QVERIFY2(period.contains(QStringLiteral("combo box")) &&
+                 period.contains(QRegularExpression(QStringLiteral("combo box\\. \\| \\w"))),
+             qPrintable(period));
+    const QString next = press(QStringLiteral("Down")).join(QLatin1Char(' '));
+    QVERIFY2(!next.isEmpty() && !next.contains(QStringLiteral("Period")), qPrintable(next));
+
+    // Read Cards: a search says what it found.
+    QVERIFY(tabTo(QStringLiteral("Statistics page tab list"), 40));
+    press(QStringLiteral("Left"));
+    QVERIFY(tabTo(QStringLiteral("Search in the descriptions"), 8));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                  QStringLiteral("30"), QStringLiteral("cups")});
+    QTest::qWait(1000);
+    const QString found = press(QStringLiteral("Return")).join(QLatin1Char(' '));
+    QVERIFY2(found.contains(QStringLiteral("Check the description sources")) ||
+                 found.contains(QStringLiteral("found")),
+             qPrintable(found));
 }
 
 QTEST_GUILESS_MAIN(OrcaTest)
