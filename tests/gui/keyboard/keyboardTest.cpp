@@ -20,30 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget* target = focused();
-    if (!target)
-        qFatal("nothing has the focus");
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-// Tabs on until the control has the focus, as a keyboard user would.
-bool tabTo(QWidget* target)
-{
-    for (int presses = 0; presses < 120; ++presses) {
-        if (focused() == target)
-            return true;
-        press(Qt::Key_Tab);
-    }
-    return focused() == target;
-}
-
 QString currentEntry(QWidget* list)
 {
     return qobject_cast<QAbstractItemView*>(list)->currentIndex().data().toString();

@@ -22,33 +22,9 @@ using namespace kestrava::test;
 
 namespace {
 
-QWidget* focused()
-{
-    return QApplication::focusWidget();
-}
-
 QString focusedName()
 {
     return focused() ? focused()->objectName() : QStringLiteral("(nothing)");
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget* target = focused();
-    if (!target)
-        qFatal("nothing has the focus");
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-}
-
-// Tabs on until the control has the focus, as a keyboard user would.
-bool tabTo(QWidget* target)
-{
-    for (int presses = 0; presses < 120; ++presses) {
-        if (focused() == target)
-            return true;
-        press(Qt::Key_Tab);
-    }
-    return focused() == target;
 }
 
 QString spokenName(QWidget* control)

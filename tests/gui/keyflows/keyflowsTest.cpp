@@ -28,14 +28,6 @@ using namespace kestrava::test;
 namespace {
 
 // Presses a key where the keyboard's focus is, as the user does.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        qFatal("no widget has the focus");
-    QTest::keyClick(focus, key, modifiers);
-}
-
 QAccessibleInterface* spoken(QObject* control)
 {
     return QAccessible::queryAccessibleInterface(control);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStackedWidget>
 
@@ -118,6 +119,29 @@ QStringList listEntries(QWidget* root, const char* list)
     for (int i = 0; i < model->rowCount(); ++i)
         names << model->index(i, 0).data().toString();
     return names;
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = focused();
+    if (!target)
+        qFatal("nothing has the focus");
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+bool tabTo(QWidget* target)
+{
+    for (int presses = 0; presses < 120; ++presses) {
+        if (focused() == target)
+            return true;
+        press(Qt::Key_Tab);
+    }
+    return focused() == target;
 }
 
 } // namespace kestrava::test

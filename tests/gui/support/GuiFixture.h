@@ -66,4 +66,11 @@ void clickListEntry(QWidget* root, const char* list, const QString& entry);
 // The entries a list shows, in order: a list widget or a view over a model.
 QStringList listEntries(QWidget* root, const char* list);
 
+// The keyboard as a user has it: the widget with the focus, a key pressed on
+// it (there must be one), and Tab pressed until a control has the focus
+// (false after 120 presses).
+QWidget* focused();
+void press(int key, Qt::KeyboardModifiers modifiers = {});
+bool tabTo(QWidget* target);
+
 } // namespace kestrava::test
