@@ -55,22 +55,6 @@ std::string bytesOf(const std::filesystem::path& file)
     return out.str();
 }
 
-QStringList listed(QWidget* window)
-{
-    return listEntries(window, "FileListBox1");
-}
-
-QString selected(QWidget* window)
-{
-    const auto rows = widget<QListView>(window, "FileListBox1")->selectionModel()->selectedRows();
-    return rows.isEmpty() ? QString() : rows.constFirst().data().toString();
-}
-
-bool enabled(QWidget* window, const char* name)
-{
-    return widget<QWidget>(window, name)->isEnabled();
-}
-
 std::unique_ptr<MainWindow> onMyReadings(ProgramFixture& fixture)
 {
     auto window = fixture.start();
@@ -108,10 +92,10 @@ void DiaryTest::emptyStoreDisablesEverything()
 {
     ProgramFixture fixture;
     auto window = onMyReadings(fixture);
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
     for (const char* name :
          {"Button8", "Button19", "Button9", "Button11", "CheckBoxRemoveAllUnlocked"})
-        QVERIFY2(!enabled(window.get(), name), name);
+        QVERIFY2(!isEnabled(window.get(), name), name);
 }
 
 void DiaryTest::listsEveryFileWithoutSrml()
@@ -123,10 +107,10 @@ void DiaryTest::listsEveryFileWithoutSrml()
     fixture.home().writeLines("database/a.srml.srml", {"not a reading"});
     std::filesystem::create_directories(fixture.folder().root() / "database" / "sub.srml");
     auto window = onMyReadings(fixture);
-    QCOMPARE(listed(window.get()),
+    QCOMPARE(readingsListed(window.get()),
              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Celtic"),
                           QStringLiteral("notes.txt")}));
-    QVERIFY(enabled(window.get(), "CheckBoxRemoveAllUnlocked"));
+    QVERIFY(isEnabled(window.get(), "CheckBoxRemoveAllUnlocked"));
 
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("b"));
     QCOMPARE(widget<QLineEdit>(window.get(), "LabeledEdit12")->text(), QStringLiteral("Row of 3"));
@@ -135,9 +119,9 @@ void DiaryTest::listsEveryFileWithoutSrml()
              QStringLiteral("2024-03-05, 14-07"));
     QCOMPARE(widget<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(),
              QStringLiteral("Line one\nTwo"));
-    QVERIFY(enabled(window.get(), "Button8"));
-    QVERIFY(enabled(window.get(), "Button9"));
-    QVERIFY(!enabled(window.get(), "Button19"));
+    QVERIFY(isEnabled(window.get(), "Button8"));
+    QVERIFY(isEnabled(window.get(), "Button9"));
+    QVERIFY(!isEnabled(window.get(), "Button19"));
     // A screen reader hears each field by its caption.
     QCOMPARE(accessibleName(widget<QLineEdit>(window.get(), "LabeledEdit8")),
              QStringLiteral("Person:"));
@@ -168,15 +152,16 @@ void DiaryTest::removeSelectsTheEntryThatFollowed()
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("r2"));
     click(window.get(), "Button9");
     QVERIFY(!std::filesystem::exists(fixture.folder().root() / "database" / "r2.srml"));
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
-    QCOMPARE(selected(window.get()), QStringLiteral("r3"));
-    QVERIFY(enabled(window.get(), "Button9"));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
+    QCOMPARE(readingSelected(window.get()), QStringLiteral("r3"));
+    QVERIFY(isEnabled(window.get(), "Button9"));
 
     click(window.get(), "Button9");
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("r1")});
-    QCOMPARE(selected(window.get()), QString());
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("r1")});
+    QCOMPARE(readingSelected(window.get()), QString());
     for (const char* name : {"Button8", "Button19", "Button9"})
-        QVERIFY2(!enabled(window.get(), name), name);
+        QVERIFY2(!isEnabled(window.get(), name), name);
     QVERIFY(fixture.prompter.messages.empty());
 }
 
@@ -193,7 +178,7 @@ void DiaryTest::removeThatCannotDeleteSaysSo()
     QCOMPARE(fixture.prompter.messages.size(), 1u);
     QVERIFY2(fixture.prompter.messages.front().find("notes.txt.srml") != std::string::npos,
              fixture.prompter.messages.front().c_str());
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("notes.txt")});
     QVERIFY(std::filesystem::exists(fixture.folder().root() / "database" / "notes.txt"));
 }
 
@@ -224,23 +209,24 @@ void DiaryTest::removeAllOnlyWhenUnlocked()
     fixture.home().writeLines("database/kept.srml", reading({3}));
     auto window = onMyReadings(fixture);
     click(window.get(), "RadioButton5");
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
-    QVERIFY(!enabled(window.get(), "Button11"));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+    QVERIFY(!isEnabled(window.get(), "Button11"));
 
     click(window.get(), "CheckBoxRemoveAllUnlocked");
-    QVERIFY(enabled(window.get(), "Button11"));
+    QVERIFY(isEnabled(window.get(), "Button11"));
     click(window.get(), "CheckBoxRemoveAllUnlocked");
-    QVERIFY(!enabled(window.get(), "Button11"));
+    QVERIFY(!isEnabled(window.get(), "Button11"));
     click(window.get(), "CheckBoxRemoveAllUnlocked");
     click(window.get(), "Button11");
 
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
     QVERIFY(std::filesystem::is_empty(fixture.folder().root() / "diary"));
     QVERIFY(std::filesystem::exists(fixture.folder().root() / "database" / "kept.srml"));
     auto* unlock = widget<QCheckBox>(window.get(), "CheckBoxRemoveAllUnlocked");
     QVERIFY(!unlock->isChecked());
     QVERIFY(!unlock->isEnabled());
-    QVERIFY(!enabled(window.get(), "Button11"));
+    QVERIFY(!isEnabled(window.get(), "Button11"));
 }
 
 void DiaryTest::loadChecksTheDeck_data()
@@ -273,7 +259,7 @@ void DiaryTest::loadChecksTheDeck()
     auto* list = widget<QListView>(window.get(), "FileListBox1");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(selected(window.get()), QStringLiteral("Kept"));
+    QCOMPARE(readingSelected(window.get()), QStringLiteral("Kept"));
     QTest::keyClick(list, Qt::Key_Return);
 
     QCOMPARE(window->pages()->isTabVisible(MainWindow::CardTable), shown);
@@ -333,26 +319,26 @@ void DiaryTest::editOnlyInTheDiary()
     QSignalSpy edits(page, &MyReadingsPage::editRequested);
 
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("Saved"));
-    QVERIFY(!enabled(window.get(), "Button19"));
+    QVERIFY(!isEnabled(window.get(), "Button19"));
 
     click(window.get(), "RadioButton5");
     QCOMPARE(window->state().preferences.savedReadingsStore, 2);
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Journal")});
-    QVERIFY(!enabled(window.get(), "Button19"));
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Journal")});
+    QVERIFY(!isEnabled(window.get(), "Button19"));
     // No entry is selected in the store now shown, so the fields show none.
     for (const char* field : {"LabeledEdit12", "LabeledEdit8", "LabeledEdit9"})
         QVERIFY2(widget<QLineEdit>(window.get(), field)->text().isEmpty(), field);
     QVERIFY(widget<QPlainTextEdit>(window.get(), "Memo1")->toPlainText().isEmpty());
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("Journal"));
-    QVERIFY(enabled(window.get(), "Button19"));
+    QVERIFY(isEnabled(window.get(), "Button19"));
     click(window.get(), "Button19");
     QCOMPARE(edits.size(), 1);
     QCOMPARE(toPath(edits.front().front().toString()),
              fixture.folder().root() / "diary" / "Journal.srml");
 
     click(window.get(), "RadioButton4");
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Saved")});
-    QVERIFY(!enabled(window.get(), "Button19"));
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Saved")});
+    QVERIFY(!isEnabled(window.get(), "Button19"));
 }
 
 void DiaryTest::filterNarrowsAsYouType()
@@ -382,9 +368,9 @@ void DiaryTest::filterNarrowsAsYouType()
         filter->selectAll();
         QTest::keyClick(filter, Qt::Key_Delete);
         QTest::keyClicks(filter, QString::fromLatin1(c.text));
-        QCOMPARE(listed(window.get()), c.shown);
-        QCOMPARE(enabled(window.get(), "CheckBoxRemoveAllUnlocked"), !c.shown.isEmpty());
-        QVERIFY(!enabled(window.get(), "Button8"));
+        QCOMPARE(readingsListed(window.get()), c.shown);
+        QCOMPARE(isEnabled(window.get(), "CheckBoxRemoveAllUnlocked"), !c.shown.isEmpty());
+        QVERIFY(!isEnabled(window.get(), "Button8"));
     }
     QVERIFY(fixture.prompter.messages.empty());
 }

@@ -87,22 +87,6 @@ void writeDated(const ProgramFixture& fixture, const std::string& name, const st
     writeReading(fixture.home(), store, name, laid({{1}, {2}}).on(dateTime));
 }
 
-QStringList listed(QWidget* window)
-{
-    return listEntries(window, "FileListBox1");
-}
-
-QString selected(QWidget* window)
-{
-    const auto rows = widget<QListView>(window, "FileListBox1")->selectionModel()->selectedRows();
-    return rows.isEmpty() ? QString() : rows.constFirst().data().toString();
-}
-
-bool enabled(QWidget* window, const char* name)
-{
-    return widget<QWidget>(window, name)->isEnabled();
-}
-
 QString status(MainWindow* window)
 {
     return window->statusBar()->currentMessage();
@@ -224,12 +208,12 @@ void RemovalTest::removedReadingsWaitInTheTrash()
                      std::string::npos,
                  info.c_str());
     }
-    QCOMPARE(listed(window.get()).size(), 3 - gone.size());
+    QCOMPARE(readingsListed(window.get()).size(), 3 - gone.size());
     QCOMPARE(status(window.get()), said);
     // A screen reader reads it from the status bar.
     QCOMPARE(QAccessible::queryAccessibleInterface(window->statusBar())->text(QAccessible::Name),
              said);
-    QCOMPARE(selected(window.get()), selectedAfter);
+    QCOMPARE(readingSelected(window.get()), selectedAfter);
     QVERIFY(fixture.prompter.questions.empty());
     QVERIFY(fixture.prompter.messages.empty());
 }
@@ -279,7 +263,7 @@ void RemovalTest::withoutATrashTheUserIsAsked()
         const fs::path file = fixture.folder().database() / (entry.toStdString() + ".srml");
         QVERIFY2(question.find(file.string()) != std::string::npos, question.c_str());
     }
-    QCOMPARE(listed(window.get()), left);
+    QCOMPARE(readingsListed(window.get()), left);
     for (const char* name : {"r1", "r2", "r3"}) {
         const bool kept = left.contains(QLatin1String(name));
         QCOMPARE(fs::exists(fixture.folder().database() / (std::string(name) + ".srml")), kept);
@@ -287,7 +271,7 @@ void RemovalTest::withoutATrashTheUserIsAsked()
     QCOMPARE(status(window.get()), said);
     // A reading that stayed is not followed by a selection of another.
     if (answer != Answer::Yes)
-        QCOMPARE(selected(window.get()), QString());
+        QCOMPARE(readingSelected(window.get()), QString());
     QVERIFY(fixture.prompter.messages.empty());
 }
 
@@ -353,13 +337,13 @@ void RemovalTest::everyChangeOfTheListLocksRemoveAll()
     auto* unlock = widget<QCheckBox>(window.get(), "CheckBoxRemoveAllUnlocked");
     click(window.get(), "CheckBoxRemoveAllUnlocked");
     QVERIFY(unlock->isChecked());
-    QVERIFY(enabled(window.get(), "Button11"));
+    QVERIFY(isEnabled(window.get(), "Button11"));
 
     change(window.get());
 
-    QCOMPARE(listed(window.get()).size(), shown);
+    QCOMPARE(readingsListed(window.get()).size(), shown);
     QVERIFY(!unlock->isChecked());
-    QVERIFY(!enabled(window.get(), "Button11"));
+    QVERIFY(!isEnabled(window.get(), "Button11"));
     QCOMPARE(unlock->isEnabled(), shown > 0);
     QVERIFY(fs::exists(fixture.folder().database() / "fifth.srml"));
     QVERIFY(fs::exists(fixture.folder().diary() / "in the diary.srml"));
@@ -377,9 +361,10 @@ void RemovalTest::aFailedRemoveLeavesNothingSelected()
 
     click(window.get(), "Button9");
 
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
-    QCOMPARE(selected(window.get()), QString());
-    QVERIFY(!enabled(window.get(), "Button9"));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
+    QCOMPARE(readingSelected(window.get()), QString());
+    QVERIFY(!isEnabled(window.get(), "Button9"));
     click(window.get(), "Button9");
     QVERIFY(fs::exists(fixture.folder().database() / "r3.srml"));
     QVERIFY(status(window.get()).isEmpty());
@@ -399,7 +384,7 @@ void RemovalTest::removedWithTheKeyboardAlone()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     widget<QListView>(window.get(), "FileListBox1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(selected(window.get()), QStringLiteral("r1"));
+    QCOMPARE(readingSelected(window.get()), QStringLiteral("r1"));
     tabTo(window.get(), "Button9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(fs::exists(desktop.trashed("r1.srml")));
@@ -411,7 +396,7 @@ void RemovalTest::removedWithTheKeyboardAlone()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button11"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
     QVERIFY(fs::exists(desktop.trashed("r3.srml")));
     QCOMPARE(status(window.get()), QStringLiteral("Moved to the trash: 2 readings"));
 }

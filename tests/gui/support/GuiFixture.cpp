@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QStackedWidget>
 
 namespace kestrava::test {
@@ -119,6 +121,22 @@ QStringList listEntries(QWidget* root, const char* list)
     for (int i = 0; i < model->rowCount(); ++i)
         names << model->index(i, 0).data().toString();
     return names;
+}
+
+QStringList readingsListed(QWidget* window)
+{
+    return listEntries(window, "FileListBox1");
+}
+
+QString readingSelected(QWidget* window)
+{
+    const auto rows = widget<QListView>(window, "FileListBox1")->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString() : rows.constFirst().data().toString();
+}
+
+bool isEnabled(QWidget* window, const char* name)
+{
+    return widget<QWidget>(window, name)->isEnabled();
 }
 
 QWidget* focused()

@@ -66,6 +66,12 @@ void clickListEntry(QWidget* root, const char* list, const QString& entry);
 // The entries a list shows, in order: a list widget or a view over a model.
 QStringList listEntries(QWidget* root, const char* list);
 
+// My Readings' list (FileListBox1): its entries, the one selected (empty for
+// none); and whether a control of the window is enabled.
+QStringList readingsListed(QWidget* window);
+QString readingSelected(QWidget* window);
+bool isEnabled(QWidget* window, const char* name);
+
 // The keyboard as a user has it: the widget with the focus, a key pressed on
 // it (there must be one), and Tab pressed until a control has the focus
 // (false after 120 presses).
