@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/TextFile.h"
+#include "core/backup/FileState.h"
 #include "core/backup/Sha256.h"
 
 #include <algorithm>
@@ -23,40 +24,6 @@ constexpr std::string_view kSafetyPrefix = "Kestrava safety backup ";
 constexpr std::size_t kSafetyKept = 10;
 // Files saved with one flush of the disk.
 constexpr std::size_t kBatchFiles = 512;
-constexpr std::string_view kRecordName = "last-restore.txt";
-constexpr std::string_view kRecordHeading = "Kestrava restore";
-
-bool pathExists(const fs::path& path)
-{
-    struct stat info = {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-// Whether the file on disk holds these bytes; a file that cannot be read differs.
-bool holds(const fs::path& path, const std::string& bytes)
-{
-    struct stat info = {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) != bytes.size())
-        return false;
-    try {
-        return readFile(path) == bytes;
-    } catch (const Error&) {
-        return false;
-    }
-}
-
-// The SHA-256 of a file as it is now, or nothing when it is not there.
-std::optional<std::string> sumOf(const fs::path& path)
-{
-    if (!pathExists(path))
-        return std::nullopt;
-    try {
-        return sha256Hex(readFile(path));
-    } catch (const Error&) {
-        return std::string();
-    }
-}
 
 std::string twoDigits(int value)
 {
@@ -84,23 +51,6 @@ void makeFolderFor(const fs::path& file)
     if (ec)
         throw Error("Cannot make the folder \"" + file.parent_path().string() + "\". " +
                     ec.message() + ".");
-}
-
-fs::path recordPath(const ProgramFolder& folder)
-{
-    return backupsFolder(folder) / kRecordName;
-}
-
-void writeRecord(const ProgramFolder& folder, const RestoreRecord& record)
-{
-    Lines lines = {std::string(kRecordHeading),
-                   "safety " + escapeName(record.safetyBackup.filename().string()),
-                   "archive " + escapeName(record.archive)};
-    for (const auto& [name, sum] : record.added)
-        lines.push_back("added " + sum + " " + escapeName(name));
-    for (const auto& [name, sum] : record.replaced)
-        lines.push_back("replaced " + sum + " " + escapeName(name));
-    writeLines(recordPath(folder), lines);
 }
 
 // The oldest safety backups go, beyond the newest few; the one the record of
@@ -391,7 +341,7 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
             return;
         }
         try {
-            writeRecord(folder, record);
+            writeRestoreRecord(folder, record);
         } catch (const Error&) {
             // The safety backup is there all the same.
         }
@@ -506,115 +456,6 @@ std::string restoreDetails(const RestoreReport& report)
     for (const std::string& line : lines)
         text += line + "\n";
     return text;
-}
-
-std::string undoSummary(const UndoReport& report)
-{
-    std::string text = std::string(kBackupSuccess) +
-                       "\n\nThe last restore is undone: " + std::to_string(report.removed) +
-                       " file(s) it added removed, " + std::to_string(report.restored) +
-                       " file(s) it replaced as before.";
-    if (!report.keptChanged.empty()) {
-        text += "\nChanged since the restore, so left as they are:";
-        for (const std::string& name : report.keptChanged)
-            text += "\n" + name;
-    }
-    return text;
-}
-
-std::optional<RestoreRecord> lastRestore(const ProgramFolder& folder)
-{
-    const fs::path path = recordPath(folder);
-    if (!pathExists(path))
-        return std::nullopt;
-    Lines lines;
-    try {
-        lines = readLines(path);
-    } catch (const Error&) {
-        return std::nullopt;
-    }
-    if (lines.size() < 3 || lines[0] != kRecordHeading || !lines[1].starts_with("safety ") ||
-        !lines[2].starts_with("archive "))
-        return std::nullopt;
-    RestoreRecord record;
-    const auto safety = unescapeName(std::string_view(lines[1]).substr(7));
-    const auto archive = unescapeName(std::string_view(lines[2]).substr(8));
-    if (!safety || !archive || safety->find('/') != std::string::npos)
-        return std::nullopt;
-    record.safetyBackup = backupsFolder(folder) / *safety;
-    record.archive = *archive;
-    for (std::size_t i = 3; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        const bool added = line.starts_with("added ");
-        if (!added && !line.starts_with("replaced "))
-            return std::nullopt;
-        const std::string_view rest = std::string_view(line).substr(added ? 6 : 9);
-        if (rest.size() < 66 || rest[64] != ' ')
-            return std::nullopt;
-        const auto name = unescapeName(rest.substr(65));
-        if (!name || !journalKindOf(*name))
-            return std::nullopt;
-        (added ? record.added : record.replaced)
-            .emplace_back(*name, std::string(rest.substr(0, 64)));
-    }
-    return record;
-}
-
-UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress)
-{
-    const auto record = lastRestore(folder);
-    if (!record)
-        throw Error("There is no restore to undo: the record of the last restore (\"" +
-                    recordPath(folder).string() + "\") is missing or unreadable.");
-    std::unordered_map<std::string, std::string> replaced(record->replaced.begin(),
-                                                          record->replaced.end());
-    UndoReport report;
-    const std::size_t total = record->added.size() + record->replaced.size();
-    std::size_t done = 0;
-    std::set<fs::path> swept;
-    SaveOptions options;
-    options.swept = &swept;
-    // The earlier content of what was replaced, from the safety backup.
-    if (!replaced.empty()) {
-        try {
-            scanArchive(record->safetyBackup,
-                        [&](const ArchiveFile& file, const std::string& bytes) {
-                            const auto it = replaced.find(file.name);
-                            if (it == replaced.end())
-                                return;
-                            const fs::path target = folder.root() / file.name;
-                            if (sumOf(target) != it->second) {
-                                report.keptChanged.push_back(file.name);
-                            } else {
-                                writeFileAtomically(target, bytes, options);
-                                ++report.restored;
-                            }
-                            replaced.erase(it);
-                            if (progress)
-                                progress(++done, total);
-                        });
-        } catch (const Error& error) {
-            throw Error("The restore cannot be undone. " + std::string(error.what()));
-        }
-    }
-    for (const auto& [name, sum] : record->added) {
-        const fs::path target = folder.root() / name;
-        const auto now = sumOf(target);
-        if (now && *now != sum) {
-            report.keptChanged.push_back(name);
-        } else if (now) {
-            std::error_code ec;
-            fs::remove(target, ec);
-            if (ec)
-                throw Error("Cannot remove \"" + target.string() + "\". " + ec.message() + ".");
-            ++report.removed;
-        }
-        if (progress)
-            progress(++done, total);
-    }
-    std::error_code ignored;
-    fs::remove(recordPath(folder), ignored);
-    return report;
 }
 
 } // namespace kestrava

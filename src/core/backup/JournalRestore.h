@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "core/backup/JournalArchive.h"
 #include "core/backup/JournalBackup.h"
+#include "core/backup/RestoreRecord.h"
 
 #include <filesystem>
 #include <optional>
@@ -96,30 +97,6 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
 // counts, the safety backup), and every file by name for a details area.
 std::string restoreSummary(const RestoreReport& report);
 std::string restoreDetails(const RestoreReport& report);
-// The last restore that can be undone: its safety backup and what it did.
-struct RestoreRecord
-{
-    std::filesystem::path safetyBackup;
-    std::string archive;
-    // name and SHA-256 of what the restore wrote
-    std::vector<std::pair<std::string, std::string>> added;
-    std::vector<std::pair<std::string, std::string>> replaced;
-};
-std::optional<RestoreRecord> lastRestore(const ProgramFolder& folder);
-
-struct UndoReport
-{
-    std::size_t removed = 0;
-    std::size_t restored = 0;
-    // Files changed since the restore, left as they are now.
-    std::vector<std::string> keptChanged;
-};
-// Takes the last restore back: the files it added are removed (they stay in
-// the archive it restored), the files it replaced get their content from the
-// safety backup again. A file changed since the restore is left alone.
-UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress = {});
-std::string undoSummary(const UndoReport& report);
-
 // Whether a folder (or, when it does not exist yet, the nearest folder above
 // it) takes names that differ only in letter case for the same file; found by
 // looking into the file system.
