@@ -3,29 +3,25 @@
 #include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Binder.h"
+#include "gui/common/DesktopTrash.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/ToggleButton.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/JournalBackupPanel.h"
 #include "gui/diary/ReadingsCalendar.h"
+#include "gui/diary/ReadingsList.h"
 #include "gui/diary/ReadingsListModel.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 
-#include <QAccessible>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -34,76 +30,6 @@
 namespace kestrava {
 
 namespace {
-
-// Enter on the list loads the selected entry, as a double click does.
-class ReadingsList : public QListView
-{
-public:
-    using QListView::QListView;
-    std::function<void()> onActivate;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onActivate) {
-            onActivate();
-            return;
-        }
-        // With nothing selected the first arrow selects an end of the list,
-        // even when the unselected current entry is already there.
-        const int key = event->key();
-        const int rows = model() ? model()->rowCount() : 0;
-        if (!selectionModel()->hasSelection() && rows > 0 &&
-            (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home ||
-             key == Qt::Key_End)) {
-            const int row = key == Qt::Key_Down || key == Qt::Key_Home ? 0 : rows - 1;
-            const QModelIndex target = model()->index(row, 0);
-            const bool unmoved = currentIndex() == target;
-            selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
-            // Qt tells a screen reader of the entry only when the current one
-            // changes; selecting the current entry must be told too.
-            if (unmoved && hasFocus()) {
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                focus.setChild(row);
-                QAccessible::updateAccessibility(&focus);
-            }
-            return;
-        }
-        QListView::keyPressEvent(event);
-    }
-};
-
-// The home trash, made as the desktop makes it when it is missing: Qt 6.4
-// moves a file into the working folder when it cannot make the trash itself.
-bool homeTrashReady()
-{
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
-        return false;
-    const QDir top(dataHome);
-    const QString trash = top.filePath(QStringLiteral("Trash"));
-    if (!top.exists(QStringLiteral("Trash")) && top.mkdir(QStringLiteral("Trash")))
-        QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner);
-    return QFileInfo(trash).isDir();
-}
-
-bool moveFileToTrash(const std::filesystem::path& file)
-{
-    if (!homeTrashReady())
-        return false;
-    const QString source = pathText(file);
-    QString inTrash;
-    if (!QFile::moveToTrash(source, &inTrash))
-        return false;
-    // Should Qt still answer with a place in the working folder, the file
-    // goes back where it was: that is no trash.
-    if (QDir::isRelativePath(inTrash)) {
-        QFile::rename(inTrash, source);
-        return false;
-    }
-    return true;
-}
 
 // What Remove and Remove All say they did, and what they ask when a file has
 // no trash to go to.
