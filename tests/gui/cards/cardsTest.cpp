@@ -13,16 +13,6 @@ using namespace kestrava::test;
 
 namespace {
 
-// A dark common back, so a back and a (light) card face tell apart.
-void addBack(const ProgramFixture& fixture)
-{
-    RgbImage back;
-    back.width = 70;
-    back.height = 110;
-    back.rgb.assign(static_cast<std::size_t>(back.width * back.height * 3), 30);
-    fixture.home().writeRaw("cards/back.jpg", encodeJpegBytes(back));
-}
-
 bool showsBack(const CardBack* back)
 {
     return qGray(back->pixmap().toImage().pixel(35, 55)) < 100;
@@ -50,7 +40,7 @@ struct Choice
 
     explicit Choice(bool faceDown, bool atBottom = false)
     {
-        addBack(fixture);
+        addDarkBack(fixture);
         fixture.home().writeLines("spreads/Corner.srml",
                                   {"[SRML VERSION=\"1.0\" CONTENT-TYPE=\"SPREAD\"]", "[SPREAD]",
                                    "Corner", "[/SPREAD]", "[CARDS]", "3", "[/CARDS]", "[MEANINGS]",
@@ -190,7 +180,7 @@ void CardsTest::keyboardPicksAndReveals()
 void CardsTest::aPickWithNoPlaceEndsTheChoice()
 {
     ProgramFixture fixture;
-    addBack(fixture);
+    addDarkBack(fixture);
     auto window = fixture.start();
     clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
     // The file grows to five cards behind the program's back: the layout shown

@@ -51,18 +51,7 @@ private slots:
 void KeyboardTest::aReadingFromDealToDiaryByKeyboardAlone()
 {
     ProgramFixture fixture;
-    DiaryEntry entry;
-    entry.spreadName = "Line";
-    entry.cards = "3";
-    entry.person = "Anna";
-    entry.dateTime = "2024-03-05, 14-07";
-    for (int j = 0; j < 3; ++j) {
-        entry.meanings.push_back("Meaning " + std::to_string(j + 1));
-        entry.positions.push_back(std::to_string(10 + 40 * j) + ",20");
-        entry.fortune.push_back(std::to_string(j + 1));
-        entry.mirrors.emplace_back("normal");
-    }
-    fixture.home().writeLines("diary/Diary one.srml", composeDiary(entry));
+    addLineDiaryReading(fixture, "Diary one.srml");
     const fs::path diaryFile = fixture.folder().diary() / "Keyboard reading.srml";
     fixture.prompter.files.push_back(diaryFile);
     const auto window = fixture.start();

@@ -33,22 +33,6 @@ QString spokenName(QWidget* control)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-void addDiaryReading(ProgramFixture& fixture, const std::string& file)
-{
-    DiaryEntry entry;
-    entry.spreadName = "Line";
-    entry.cards = "3";
-    entry.person = "Anna";
-    entry.dateTime = "2024-03-05, 14-07";
-    for (int j = 0; j < 3; ++j) {
-        entry.meanings.push_back("Meaning " + std::to_string(j + 1));
-        entry.positions.push_back(std::to_string(10 + 40 * j) + ",20");
-        entry.fortune.push_back(std::to_string(j + 1));
-        entry.mirrors.emplace_back("normal");
-    }
-    fixture.home().writeLines("diary/" + file, composeDiary(entry));
-}
-
 std::unique_ptr<MainWindow> startActive(ProgramFixture& fixture)
 {
     auto window = fixture.start();
@@ -127,7 +111,7 @@ void KeyboardOrderTest::tabFollowsTheScreen()
     QFETCH(int, page);
     QFETCH(QStringList, chain);
     ProgramFixture fixture;
-    addDiaryReading(fixture, "Diary one.srml");
+    addLineDiaryReading(fixture, "Diary one.srml");
     const auto window = startActive(fixture);
     window->pages()->setCurrentIndex(page);
     if (page == MainWindow::MyReadings) {
@@ -396,7 +380,7 @@ void KeyboardOrderTest::everyControlOfAPageIsReachedAndNamed()
     QFETCH(QString, subPage);
     ProgramFixture fixture;
     fixture.language = language;
-    addDiaryReading(fixture, "Diary one.srml");
+    addLineDiaryReading(fixture, "Diary one.srml");
     const auto window = startActive(fixture);
     QTabWidget* pages = window->pages();
     pages->setCurrentIndex(page);

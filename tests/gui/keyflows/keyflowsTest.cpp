@@ -48,15 +48,6 @@ void openSpreadEditor(MainWindow* window)
     QTRY_VERIFY(window->findChild<SpreadEditorPage*>()->isVisible());
 }
 
-void openStatistics(MainWindow* window)
-{
-    QTabBar* pages = window->pages()->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(MainWindow::Tools).center());
-    QTabBar* tools = widget<QTabWidget>(window, "PageControl6")->tabBar();
-    QTest::mouseClick(tools, Qt::LeftButton, {}, tools->tabRect(2).center());
-    QTRY_VERIFY(widget<QChartView>(window, "ChartViewStats")->isVisible());
-}
-
 // Card 5 falls in three readings, once reversed; the last reading is old.
 void writeReadings(const TempProgramFolder& home)
 {
@@ -64,16 +55,6 @@ void writeReadings(const TempProgramFolder& home)
                  laid({{5, true}, {23}, {0}}).on("2024-03-01, 10-00"));
     writeReading(home, Store::Database, "Last year", laid({{5}, {6}, {7}}).on("2023-06-10"));
     writeReading(home, Store::Diary, "Yesterday", laid({{7, true}, {5}, {8}}).on("04-03-2024"));
-}
-
-// A dark common back, so a back and a (light) face tell apart.
-void addBack(const ProgramFixture& fixture)
-{
-    RgbImage back;
-    back.width = 70;
-    back.height = 110;
-    back.rgb.assign(static_cast<std::size_t>(back.width * back.height * 3), 30);
-    fixture.home().writeRaw("cards/back.jpg", encodeJpegBytes(back));
 }
 
 CardBack* back(QWidget* window, int k)
@@ -104,7 +85,7 @@ struct Choice
     explicit Choice(const QString& language = QStringLiteral("EN"))
     {
         fixture.language = language;
-        addBack(fixture);
+        addDarkBack(fixture);
         window = fixture.start();
         clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
         auto* start = widget<QPushButton>(window.get(), "ButtonShowDeck");

@@ -26,16 +26,6 @@ using namespace kestrava::test;
 
 namespace {
 
-// Opens "Tools" and its "Statistics" tab with the mouse, as a user would.
-void openStatistics(MainWindow* window)
-{
-    QTabBar* pages = window->pages()->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(MainWindow::Tools).center());
-    QTabBar* tools = widget<QTabWidget>(window, "PageControl6")->tabBar();
-    QTest::mouseClick(tools, Qt::LeftButton, {}, tools->tabRect(2).center());
-    QTRY_VERIFY(widget<QChartView>(window, "ChartViewStats")->isVisible());
-}
-
 QChart* chartOf(MainWindow* window)
 {
     return widget<QChartView>(window, "ChartViewStats")->chart();

@@ -1,15 +1,19 @@
 #include "support/GuiFixture.h"
 
 #include "core/jpeg/JpegFile.h"
+#include "core/srml/ReadingDocument.h"
 #include "core/srml/SpreadDocument.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChartView>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace kestrava::test {
 
@@ -137,6 +141,40 @@ QString readingSelected(QWidget* window)
 bool isEnabled(QWidget* window, const char* name)
 {
     return widget<QWidget>(window, name)->isEnabled();
+}
+
+void addLineDiaryReading(ProgramFixture& fixture, const std::string& file)
+{
+    DiaryEntry entry;
+    entry.spreadName = "Line";
+    entry.cards = "3";
+    entry.person = "Anna";
+    entry.dateTime = "2024-03-05, 14-07";
+    for (int j = 0; j < 3; ++j) {
+        entry.meanings.push_back("Meaning " + std::to_string(j + 1));
+        entry.positions.push_back(std::to_string(10 + 40 * j) + ",20");
+        entry.fortune.push_back(std::to_string(j + 1));
+        entry.mirrors.emplace_back("normal");
+    }
+    fixture.home().writeLines("diary/" + file, composeDiary(entry));
+}
+
+void addDarkBack(const ProgramFixture& fixture)
+{
+    RgbImage back;
+    back.width = 70;
+    back.height = 110;
+    back.rgb.assign(static_cast<std::size_t>(back.width * back.height * 3), 30);
+    fixture.home().writeRaw("cards/back.jpg", encodeJpegBytes(back));
+}
+
+void openStatistics(MainWindow* window)
+{
+    QTabBar* pages = window->pages()->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(MainWindow::Tools).center());
+    QTabBar* tools = widget<QTabWidget>(window, "PageControl6")->tabBar();
+    QTest::mouseClick(tools, Qt::LeftButton, {}, tools->tabRect(2).center());
+    QTRY_VERIFY(widget<QChartView>(window, "ChartViewStats")->isVisible());
 }
 
 QWidget* focused()

@@ -72,6 +72,14 @@ QStringList readingsListed(QWidget* window);
 QString readingSelected(QWidget* window);
 bool isEnabled(QWidget* window, const char* name);
 
+// A diary reading of the spread "Line" (three cards, Anna, 2024-03-05) as
+// diary/FILE.
+void addLineDiaryReading(ProgramFixture& fixture, const std::string& file);
+// A dark common back, so a back and a (light) card face tell apart.
+void addDarkBack(const ProgramFixture& fixture);
+// Opens "Tools" and its "Statistics" tab with the mouse, as a user would.
+void openStatistics(MainWindow* window);
+
 // The keyboard as a user has it: the widget with the focus, a key pressed on
 // it (there must be one), and Tab pressed until a control has the focus
 // (false after 120 presses).
