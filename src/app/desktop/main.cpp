@@ -2,6 +2,7 @@
 #include "core/app/Product.h"
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
+#include "gui/app/InterfaceTranslation.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
@@ -29,6 +30,10 @@ int main(int argc, char* argv[])
             return 0;
 
         kestrava::applyApplicationIdentity(application, folder);
+        // The language before the first text: the splash and the window speak it.
+        const QString language =
+            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
+        const kestrava::InterfaceTranslation translation(language);
         // Shown while the window is built, then let go with its picture.
         auto splash = std::make_unique<kestrava::SplashWindow>(folder.xfiles() / "splash.jpg");
         splash->showPainted(std::chrono::milliseconds(500));
@@ -44,7 +49,7 @@ int main(int argc, char* argv[])
         services.openUrl = [](const QUrl& url) {
             QDesktopServices::openUrl(url);
         };
-        services.language = QStringLiteral(KESTRAVA_LANGUAGE_CODE);
+        services.language = language;
         services.arguments = application.arguments().mid(1);
 
         kestrava::MainWindow window(services);

@@ -117,9 +117,9 @@ void MainWindow::buildPages()
     m_editors = named(new EditorsPage(state, m_pages), QStringLiteral("TabSheet10"));
     m_readingsEditor = m_editors->readingsEditor();
 
-    m_pages->addTab(m_newReading, QStringLiteral("New Reading"));
-    m_pages->addTab(m_cardTable, QStringLiteral("Card Table"));
-    m_pages->addTab(m_myReadings, QStringLiteral("My Readings"));
+    m_pages->addTab(m_newReading, tr("New Reading"));
+    m_pages->addTab(m_cardTable, tr("Card Table"));
+    m_pages->addTab(m_myReadings, tr("My Readings"));
     // Holds the working lists in the design; here a page whose tab never shows.
     m_pages->addTab(named(new QWidget(m_pages), QStringLiteral("TabSheetSys")),
                     QStringLiteral("SYS"));

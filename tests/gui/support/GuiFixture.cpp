@@ -78,6 +78,11 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
     };
     services.language = language;
     services.arguments = arguments;
+    if (!m_translation || m_translated != language) {
+        m_translation.reset();
+        m_translation = std::make_unique<InterfaceTranslation>(language);
+        m_translated = language;
+    }
     auto window = std::make_unique<MainWindow>(services);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "gui/app/InterfaceTranslation.h"
 #include "gui/app/MainWindow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -47,6 +48,9 @@ public:
 
 private:
     TempProgramFolder m_home;
+    // The texts of the language, loaded when a window starts in it.
+    std::unique_ptr<InterfaceTranslation> m_translation;
+    QString m_translated;
 };
 
 // Widgets by their names, failing the test when one is missing.
