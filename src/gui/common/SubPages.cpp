@@ -14,8 +14,7 @@ QTabWidget* addSubPages(QWidget* page, AppState& state, const QString& name,
 {
     auto* pages = named(new QTabWidget(page), name);
     for (const SubPage& sub : subPages)
-        pages->addTab(named(new QWidget(pages), QString::fromLatin1(sub.name)),
-                      QString::fromLatin1(sub.caption));
+        pages->addTab(named(new QWidget(pages), QString::fromLatin1(sub.name)), sub.caption);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);

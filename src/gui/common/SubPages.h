@@ -15,7 +15,7 @@ class AppState;
 struct SubPage
 {
     const char* name;
-    const char* caption;
+    QString caption;
 };
 
 // Fills a page with a group of sub-pages whose open page is a preference.

@@ -17,10 +17,10 @@ constexpr int kReadingsEditorPage = 3;
 EditorsPage::EditorsPage(AppState& state, QWidget* parent) : QWidget(parent)
 {
     m_pages = addSubPages(this, state, QStringLiteral("PageControl2"),
-                          {{"TabSheet7", "Card Titles Editor"},
-                           {"TabSheet8", "Card Descriptions Editor"},
-                           {"TabSheet11", "Card Spreads Editor"},
-                           {"TabSheetReadingsEditor", "Readings Editor"}},
+                          {{"TabSheet7", tr("Card Titles Editor")},
+                           {"TabSheet8", tr("Card Descriptions Editor")},
+                           {"TabSheet11", tr("Card Spreads Editor")},
+                           {"TabSheetReadingsEditor", tr("Readings Editor")}},
                           &Preferences::editorsPage);
     installSubPage<CardTitlesEditorPage>(m_pages, 0, state);
     installSubPage<CardDescriptionsEditorPage>(m_pages, 1, state);

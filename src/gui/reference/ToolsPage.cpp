@@ -12,9 +12,9 @@ namespace kestrava {
 ToolsPage::ToolsPage(AppState& state, QWidget* parent) : QWidget(parent)
 {
     QTabWidget* pages = addSubPages(this, state, QStringLiteral("PageControl6"),
-                                    {{"TabSheet22", "Compare Cards"},
-                                     {"TabSheet23", "Read Cards"},
-                                     {"TabSheetStatistics", "Statistics"}},
+                                    {{"TabSheet22", tr("Compare Cards")},
+                                     {"TabSheet23", tr("Read Cards")},
+                                     {"TabSheetStatistics", tr("Statistics")}},
                                     &Preferences::toolsPage);
     installSubPage<CompareCardsPage>(pages, 0, state);
     installSubPage<ReadCardsPage>(pages, 1, state);
