@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/diary/ReadingStore.h"
+#include "core/stats/CardStatistics.h"
 
 #include <optional>
 #include <string>
@@ -41,5 +42,46 @@ private:
 // The names of the matching entries, in the order of the index.
 std::vector<std::string> filterEntries(const std::vector<IndexedEntry>& index,
                                        std::string_view text);
+
+struct IndexedReading;
+
+// A search for the readings a card fell in, with its orientation and its
+// position when asked.
+struct CardQuery
+{
+    int card = 0;                 // 0 the blank card, 1..78
+    std::optional<bool> reversed; // none: either orientation
+    std::optional<int> position;  // from 1; none: any position
+};
+
+// The card a text names: a number 1..78, or a title of `titles` (the card
+// title list, index = card identifier) compared ignoring case and outer
+// blanks; none when the text names no card.
+std::optional<int> parseCard(std::string_view text, const std::vector<std::string>& titles);
+// A query for that card in any orientation and position; none when the text
+// names no card.
+std::optional<CardQuery> parseCardQuery(std::string_view text,
+                                        const std::vector<std::string>& titles);
+
+// Whether the card fell in the reading as the query asks.
+bool matchesCard(const CountedReading& reading, const CardQuery& query);
+// The same for an index entry; false when its file is no countable reading.
+bool matchesCard(const IndexedReading& entry, const CardQuery& query);
+
+// Words searched for in the question, the comments and the person: a reading
+// matches when every word (split at blanks) is found in one of them, ignoring
+// letter case (ASCII). No words match every reading.
+class WordQuery
+{
+public:
+    explicit WordQuery(std::string_view words);
+    bool empty() const { return m_words.empty(); }
+    bool matches(const CountedReading& reading) const;
+    // False when the entry's file is no countable reading (unless empty).
+    bool matches(const IndexedReading& entry) const;
+
+private:
+    std::vector<std::string> m_words; // folded
+};
 
 } // namespace kestrava

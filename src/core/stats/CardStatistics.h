@@ -23,6 +23,7 @@ struct CountedReading
     Store store = Store::Database;
     std::string entry;
     std::string spread;
+    std::string person;
     std::string dateTime;
     // Days since 1970 of the date DATETIME gives in one of the program's three
     // date-time patterns; none when no pattern reads it.
@@ -31,6 +32,10 @@ struct CountedReading
     std::vector<int> cards;
     std::vector<bool> reversed;
     Lines meanings;
+    // The question and the comments as their sections hold them (the question's
+    // lines without their "<br />"); empty when the section is missing.
+    Lines question;
+    Lines comments;
 };
 
 // A file of a store that is not a reading the statistics can count, and why.
@@ -63,27 +68,47 @@ std::optional<int> readingDay(std::string_view dateTime);
 // The same, with the time of day when the pattern has one.
 std::optional<DateTime> readingMoment(std::string_view dateTime);
 
-enum class Period { All, Last30Days, Last12Months };
+// A from-to period is no value of its own: set the filter's days directly.
+enum class Period { All, Last7Days, Last30Days, Last90Days, ThisYear, Last12Months };
 
-// Which readings count: from which stores, and on or between which days.
+// A person's name as readings are matched by it: outer blanks removed, letters
+// folded to lower case (ASCII). Two names are the same person when their keys
+// are equal; an empty key is no person.
+std::string personKey(std::string_view name);
+// Whether two names have the same key, without making either.
+bool samePerson(std::string_view a, std::string_view b);
+
+// Which readings count: from which stores, on or between which days, and for
+// whom.
 struct StatsFilter
 {
     bool database = true;
     bool diary = true;
     std::optional<int> sinceDay;
     std::optional<int> untilDay;
+    // Only the readings of this person (names compared as samePerson does);
+    // everyone when none or a name of blanks only.
+    std::optional<std::string> person;
 
     bool includes(Store store) const { return store == Store::Diary ? diary : database; }
     bool dated() const { return sinceDay || untilDay; }
-    // In a store of the filter and, when the filter has days, dated within them.
+    // In a store of the filter, of its person when it has one and, when the
+    // filter has days, dated within them.
     bool counts(const CountedReading& reading) const;
 };
 
-// The days of a period ending on today's date: the last 30 days are those on
-// or after the day 30 days before today, the last 12 months those on or after
-// the same day a year ago (28 February for 29 February). Readings dated after
-// today are outside both. All clears the days.
+// The days of a period ending on today's date: the last 7, 30 or 90 days are
+// those on or after the day 7, 30 or 90 days before today; this year from 1
+// January; the last 12 months those on or after the same day a year ago (28
+// February for 29 February). Readings dated after today are outside each.
+// All clears the days.
 void applyPeriod(StatsFilter& filter, Period period, const DateTime& now);
+
+// The persons of the readings in the filter's stores, whatever its days and
+// person: one name per personKey (as first written in list order), sorted
+// ignoring case; readings without a person give none.
+std::vector<std::string> personNames(const ReadingCollection& collection,
+                                     const StatsFilter& filter);
 
 struct CardCount
 {
