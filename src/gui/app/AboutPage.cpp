@@ -37,37 +37,32 @@ QString nowText(const Clock& clock)
 
 AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
-    const bool russian = state.services().language == QLatin1String("RU");
     auto* name = makeLabel(QStringLiteral("LabelProgramName"), QStringLiteral("Kestrava"), this);
     QFont big = name->font();
     big.setPointSize(20);
     big.setBold(true);
     name->setFont(big);
     auto* version = makeLabel(QStringLiteral("LabelAssembly"), QString(), this);
-    version->setText(kVersionLine);
+    version->setText(versionLine());
     m_link = makeLabel(QStringLiteral("LabelWebSite"), state.services().site.toString(), this);
-    m_link->setToolTip(russian ? QStringLiteral("Нажмите, чтобы открыть сайт")
-                               : QStringLiteral("Click to Visit WebSite"));
+    m_link->setToolTip(tr("Click to Visit WebSite"));
     m_link->setCursor(Qt::PointingHandCursor);
     // A Tab stop too: Enter or Space opens the site, as a click does.
     m_link->setFocusPolicy(Qt::StrongFocus);
     m_link->setAccessibleName(m_link->text());
-    m_link->setAccessibleDescription(russian ? QStringLiteral("Ссылка на сайт программы")
-                                             : QStringLiteral("Link to the program's web site"));
+    m_link->setAccessibleDescription(tr("Link to the program's web site"));
     m_link->installEventFilter(this);
     QFont underlined = m_link->font();
     underlined.setUnderline(true);
     m_link->setFont(underlined);
     setLinkColour("green");
-    auto* language =
-        makeLabel(QStringLiteral("Label64"), QStringLiteral("Language: English_US"), this);
+    auto* language = makeLabel(QStringLiteral("Label64"), tr("Language: English_US"), this);
     language->hide();
 
-    auto* componentsLabel =
-        makeLabel(QStringLiteral("LabelComponents"), QStringLiteral("Components:"), this);
+    auto* componentsLabel = makeLabel(QStringLiteral("LabelComponents"), tr("Components:"), this);
     auto* components = named(new QListWidget(this), QStringLiteral("ListBoxComponents"));
-    components->addItems(kComponents);
-    components->setAccessibleName(QStringLiteral("Components"));
+    components->addItems(componentLines());
+    components->setAccessibleName(tr("Components"));
     // As wide as its longest entry, whatever the font.
     components->setMaximumWidth(
         std::max(300, components->sizeHintForColumn(0) + 2 * components->frameWidth() +
@@ -76,29 +71,28 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
 
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControlAbout"));
     auto* updates = named(new QWidget(pages), QStringLiteral("TabSheetUpdates"));
-    pages->addTab(updates, QStringLiteral("Updates and News"));
+    pages->addTab(updates, tr("Updates and News"));
     m_installed = makeLabel(QStringLiteral("LabelVersion1"), QStringLiteral("XXX"), updates);
     m_newest = makeLabel(QStringLiteral("LabelVersion2"), QStringLiteral("XXX"), updates);
     m_lastCheck = makeLabel(QStringLiteral("LabelVersion3"), QStringLiteral("XXX"), updates);
-    auto* check = makeButton(QStringLiteral("ButtonCheckUpdates"),
-                             QStringLiteral("Check For Updates Now!"), updates);
+    auto* check =
+        makeButton(QStringLiteral("ButtonCheckUpdates"), tr("Check For Updates Now!"), updates);
     auto* download = makeButton(QStringLiteral("ButtonDownloadNewest"),
-                                QStringLiteral("Download the Newest Version"), updates);
+                                tr("Download the Newest Version"), updates);
     auto* automatic = makeCheck(QStringLiteral("CheckBoxAutoUpdate"),
-                                QStringLiteral("Check for updates automatically"), updates);
+                                tr("Check for updates automatically"), updates);
     automatic->setEnabled(false);
 
     auto* grid = new QGridLayout(updates);
-    grid->addWidget(makeLabel(QStringLiteral("LabelInstalledVersion"),
-                              QStringLiteral("Installed Version:"), updates),
-                    0, 0);
-    grid->addWidget(m_installed, 0, 1);
     grid->addWidget(
-        makeLabel(QStringLiteral("LabelNewestVersion"), QStringLiteral("Newest Version:"), updates),
-        1, 0);
+        makeLabel(QStringLiteral("LabelInstalledVersion"), tr("Installed Version:"), updates), 0,
+        0);
+    grid->addWidget(m_installed, 0, 1);
+    grid->addWidget(makeLabel(QStringLiteral("LabelNewestVersion"), tr("Newest Version:"), updates),
+                    1, 0);
     grid->addWidget(m_newest, 1, 1);
     grid->addWidget(makeLabel(QStringLiteral("LabelLastCheck"),
-                              QStringLiteral("Date and Time of the last Check: "), updates),
+                              tr("Date and Time of the last Check: "), updates),
                     2, 0);
     grid->addWidget(m_lastCheck, 2, 1);
     grid->addWidget(check, 3, 0);

@@ -21,6 +21,20 @@ AppState::AppState(Services services, QObject* parent)
       m_databaseIndex(new StoreIndexModel(m_services.folder, Store::Database, this)),
       m_diaryIndex(new StoreIndexModel(m_services.folder, Store::Diary, this))
 {
+    // The report's headings and what the pictures say, in the interface language.
+    words.spreadHeading = tr("Spread").toStdString();
+    words.readingHeading = tr("Reading").toStdString();
+    words.cardWord = tr("Card").toStdString();
+    words.backLink = tr("back").toStdString();
+    words.questionCaption = tr("Question").toStdString();
+    words.dateCaption = tr("Date").toStdString();
+    words.nameCaption = tr("Name").toStdString();
+    spoken.layout = tr("Layout of %1: %2 cards");
+    spoken.cardTable = tr("Card Table: %1");
+    spoken.normal = tr("normal");
+    spoken.reversed = tr("reversed");
+    spoken.blank = tr("blank");
+
     // Connected before any page, so the pages that hear the change find the
     // indexes up to date.
     connect(this, &AppState::savedReadingsChanged, this, [this] {

@@ -25,11 +25,11 @@ class TitleSetModel;
 // What a screen reader hears of the pictures, in the interface language.
 struct SpokenWords
 {
-    QString layout = QStringLiteral("Layout of %1: %2 cards");
-    QString cardTable = QStringLiteral("Card Table: %1");
-    QString normal = QStringLiteral("normal");
-    QString reversed = QStringLiteral("reversed");
-    QString blank = QStringLiteral("blank");
+    QString layout;
+    QString cardTable;
+    QString normal;
+    QString reversed;
+    QString blank;
 };
 
 // What the pages share: the services, the preferences with their change

@@ -123,12 +123,12 @@ void MainWindow::buildPages()
     // Holds the working lists in the design; here a page whose tab never shows.
     m_pages->addTab(named(new QWidget(m_pages), QStringLiteral("TabSheetSys")),
                     QStringLiteral("SYS"));
-    m_pages->addTab(m_decks, QStringLiteral("My Decks"));
-    m_pages->addTab(m_editors, QStringLiteral("Editors"));
+    m_pages->addTab(m_decks, tr("My Decks"));
+    m_pages->addTab(m_editors, tr("Editors"));
     m_pages->addTab(named(new ToolsPage(state, m_pages), QStringLiteral("TabSheetTools")),
-                    QStringLiteral("Tools"));
-    m_pages->addTab(m_preferences, QStringLiteral("Preferences"));
-    m_pages->addTab(m_about, QStringLiteral("About | Updates"));
+                    tr("Tools"));
+    m_pages->addTab(m_preferences, tr("Preferences"));
+    m_pages->addTab(m_about, tr("About | Updates"));
 
     // The tab bar's wheel and keys can land on a hidden tab; pass over it in
     // the direction of travel, so SYS and an empty card table never show.
@@ -208,7 +208,7 @@ void MainWindow::initialise()
     AppState& state = *m_state;
     m_pages->setCurrentIndex(NewReading);
     setWindowTitle(QStringLiteral("KESTRAVA"));
-    m_status->setText(kAboutLine);
+    m_status->setText(aboutLine());
     m_about->showVersions();
     m_pages->setTabVisible(Sys, false);
     m_pages->setTabVisible(CardTable, false);

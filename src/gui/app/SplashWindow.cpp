@@ -52,15 +52,15 @@ SplashWindow::SplashWindow(const std::filesystem::path& picture)
     image->setGeometry(0, 0, kWidth, kHeight);
     image->setPixmap(splashPicture(picture));
 
-    auto* version = makeLabel(QStringLiteral("LabelSplashVersion"), kVersionLine, this);
+    auto* version = makeLabel(QStringLiteral("LabelSplashVersion"), versionLine(), this);
     QFont bold = version->font();
     bold.setPointSize(10);
     bold.setBold(true);
     version->setFont(bold);
     version->setStyleSheet(QStringLiteral("color: white;"));
     version->setGeometry(16, kHeight - 62, kWidth - 32, 22);
-    auto* loading = makeLabel(QStringLiteral("LabelSplashLoading"),
-                              QStringLiteral("Loading .... Please wait"), this);
+    auto* loading =
+        makeLabel(QStringLiteral("LabelSplashLoading"), tr("Loading .... Please wait"), this);
     loading->setStyleSheet(QStringLiteral("color: white;"));
     loading->setGeometry(16, kHeight - 36, kWidth - 32, 20);
     auto* srml = makeLabel(QStringLiteral("LabelSplashSrml"), QStringLiteral("SRML 1.1"), this);

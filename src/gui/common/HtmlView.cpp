@@ -63,7 +63,7 @@ web::View* HtmlView::view()
     if (!module) {
         // Said in place of the page, once; the view stays without a page.
         m_unavailable = true;
-        auto* note = new QLabel(QStringLiteral("The page cannot be shown: %1").arg(failure), this);
+        auto* note = new QLabel(tr("The page cannot be shown: %1").arg(failure), this);
         note->setObjectName(QStringLiteral("HtmlViewUnavailable"));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignCenter);
