@@ -1,6 +1,9 @@
 #include "core/diary/StoreFilter.h"
 
 #include "core/Error.h"
+#include "core/Numbers.h"
+#include "core/cards/Card.h"
+#include "core/diary/StoreIndex.h"
 
 #include <algorithm>
 
@@ -77,6 +80,108 @@ std::vector<std::string> filterEntries(const std::vector<IndexedEntry>& index,
             names.push_back(entry.name);
     }
     return names;
+}
+
+} // namespace kestrava
+
+namespace kestrava {
+
+namespace {
+
+std::string_view withoutOuterBlanks(std::string_view text)
+{
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool anyLineContains(const Lines& lines, std::string_view needle)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return containsFolded(line, needle); });
+}
+
+} // namespace
+
+std::optional<int> parseCard(std::string_view text, const std::vector<std::string>& titles)
+{
+    const std::string_view wanted = withoutOuterBlanks(text);
+    if (wanted.empty())
+        return std::nullopt;
+    int number = 0;
+    if (tryToInteger(wanted, number))
+        return number >= 1 && number <= kAllCards ? std::optional<int>(number) : std::nullopt;
+    for (std::size_t id = 0; id < titles.size() && id <= static_cast<std::size_t>(kAllCards);
+         ++id) {
+        if (equalsIgnoringCase(withoutOuterBlanks(titles[id]), wanted))
+            return static_cast<int>(id);
+    }
+    return std::nullopt;
+}
+
+std::optional<CardQuery> parseCardQuery(std::string_view text,
+                                        const std::vector<std::string>& titles)
+{
+    const auto card = parseCard(text, titles);
+    if (!card)
+        return std::nullopt;
+    CardQuery query;
+    query.card = *card;
+    return query;
+}
+
+bool matchesCard(const CountedReading& reading, const CardQuery& query)
+{
+    for (std::size_t j = 0; j < reading.cards.size(); ++j) {
+        if (reading.cards[j] != query.card)
+            continue;
+        if (query.position && *query.position != static_cast<int>(j) + 1)
+            continue;
+        if (query.reversed && *query.reversed != reading.reversed[j])
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool matchesCard(const IndexedReading& entry, const CardQuery& query)
+{
+    return entry.counted && matchesCard(*entry.counted, query);
+}
+
+WordQuery::WordQuery(std::string_view words)
+{
+    std::size_t at = 0;
+    while (at < words.size()) {
+        const std::size_t start = words.find_first_not_of(" \t\r\n", at);
+        if (start == std::string_view::npos)
+            break;
+        std::size_t end = words.find_first_of(" \t\r\n", start);
+        if (end == std::string_view::npos)
+            end = words.size();
+        m_words.push_back(foldedText(words.substr(start, end - start)));
+        at = end;
+    }
+}
+
+bool WordQuery::matches(const CountedReading& reading) const
+{
+    return std::all_of(m_words.begin(), m_words.end(), [&](const std::string& word) {
+        return containsFolded(reading.person, word) || anyLineContains(reading.question, word) ||
+               anyLineContains(reading.comments, word);
+    });
+}
+
+bool WordQuery::matches(const IndexedReading& entry) const
+{
+    if (empty())
+        return true;
+    return entry.counted && matches(*entry.counted);
 }
 
 } // namespace kestrava

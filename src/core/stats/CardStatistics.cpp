@@ -5,6 +5,7 @@
 #include "core/app/Preferences.h"
 #include "core/cards/Card.h"
 #include "core/srml/SectionReader.h"
+#include "core/srml/SpreadDocument.h"
 
 #include <algorithm>
 #include <map>
@@ -15,9 +16,21 @@ namespace {
 
 // The sections the statistics read, found as the section reader finds them
 // (the last start tag and the last end tag after it), in one pass.
-enum Section { kSpread, kDateTime, kCards, kMeanings, kFortune, kMirrors, kSectionCount };
-constexpr std::string_view kSectionNames[kSectionCount] = {"SPREAD",   "DATETIME", "CARDS",
-                                                           "MEANINGS", "FORTUNE",  "MIRRORS"};
+enum Section {
+    kSpread,
+    kPerson,
+    kDateTime,
+    kCards,
+    kMeanings,
+    kFortune,
+    kMirrors,
+    kQuestion,
+    kComments,
+    kSectionCount
+};
+constexpr std::string_view kSectionNames[kSectionCount] = {"SPREAD",  "PERSON",   "DATETIME",
+                                                           "CARDS",   "MEANINGS", "FORTUNE",
+                                                           "MIRRORS", "QUESTION", "COMMENTS"};
 
 struct Sections
 {
@@ -42,6 +55,34 @@ std::string firstLine(const Lines& document, const Sections& sections, Section s
 {
     const auto [first, end] = sections.range(s);
     return first < end ? document[first] : std::string();
+}
+
+Lines plainSection(const Lines& document, const Sections& sections, Section s)
+{
+    const auto [first, end] = sections.range(s);
+    Lines lines;
+    for (std::size_t i = first; i < end; ++i)
+        lines.push_back(plainLine(document[i]));
+    return lines;
+}
+
+std::string_view trimmedView(std::string_view text)
+{
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Whether the reading is of the filter's person, or the filter has none.
+bool ofPerson(const StatsFilter& filter, const CountedReading& reading)
+{
+    return !filter.person || trimmedView(*filter.person).empty() ||
+           samePerson(reading.person, *filter.person);
 }
 
 std::string sectionLabel(Section s)
@@ -91,6 +132,7 @@ CountedReading countReading(const Lines& document, Store store, std::string entr
     reading.store = store;
     reading.entry = std::move(entry);
     reading.spread = firstLine(document, sections, kSpread);
+    reading.person = firstLine(document, sections, kPerson);
     reading.dateTime = firstLine(document, sections, kDateTime);
     reading.day = readingDay(reading.dateTime);
     reading.cards.reserve(count);
@@ -107,6 +149,8 @@ CountedReading countReading(const Lines& document, Store store, std::string entr
     const auto [meanings, meaningsEnd] = sections.range(kMeanings);
     reading.meanings.assign(document.begin() + static_cast<std::ptrdiff_t>(meanings),
                             document.begin() + static_cast<std::ptrdiff_t>(meaningsEnd));
+    reading.question = plainSection(document, sections, kQuestion);
+    reading.comments = plainSection(document, sections, kComments);
     return reading;
 }
 
@@ -143,9 +187,42 @@ std::optional<DateTime> readingMoment(std::string_view dateTime)
     return std::nullopt;
 }
 
+std::string personKey(std::string_view name)
+{
+    std::string key(trimmedView(name));
+    std::transform(key.begin(), key.end(), key.begin(), foldCase);
+    return key;
+}
+
+bool samePerson(std::string_view a, std::string_view b)
+{
+    return equalsIgnoringCase(trimmedView(a), trimmedView(b));
+}
+
+std::vector<std::string> personNames(const ReadingCollection& collection, const StatsFilter& filter)
+{
+    std::map<std::string, std::string> byKey;
+    for (const CountedReading& reading : collection.readings) {
+        if (!filter.includes(reading.store))
+            continue;
+        std::string key = personKey(reading.person);
+        if (!key.empty() && byKey.find(key) == byKey.end())
+            byKey.emplace(std::move(key), std::string(trimmedView(reading.person)));
+    }
+    std::vector<std::string> names;
+    for (auto& [key, name] : byKey)
+        names.push_back(std::move(name));
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return lessIgnoringCase(a, b) || (!lessIgnoringCase(b, a) && a < b);
+    });
+    return names;
+}
+
 bool StatsFilter::counts(const CountedReading& reading) const
 {
     if (!includes(reading.store))
+        return false;
+    if (!ofPerson(*this, reading))
         return false;
     if (!dated())
         return true;
@@ -162,8 +239,17 @@ void applyPeriod(StatsFilter& filter, Period period, const DateTime& now)
         filter.sinceDay.reset();
         filter.untilDay.reset();
         return;
+    case Period::Last7Days:
+        filter.sinceDay = today - 7;
+        break;
     case Period::Last30Days:
         filter.sinceDay = today - 30;
+        break;
+    case Period::Last90Days:
+        filter.sinceDay = today - 90;
+        break;
+    case Period::ThisYear:
+        filter.sinceDay = dayNumber(now.year, 1, 1);
         break;
     case Period::Last12Months:
         filter.sinceDay = dayNumber(now.year - 1, now.month,
@@ -220,7 +306,7 @@ CardStatistics computeStatistics(const ReadingCollection& collection, const Stat
 {
     CardStatistics stats;
     for (const CountedReading& reading : collection.readings) {
-        if (filter.includes(reading.store) && !reading.day)
+        if (!reading.day && filter.includes(reading.store) && ofPerson(filter, reading))
             ++stats.undated;
         if (!filter.counts(reading))
             continue;
