@@ -11,7 +11,6 @@
 #include "gui/common/Widgets.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
-#include "gui/stats/StatisticsTexts.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -39,11 +38,6 @@ namespace kestrava {
 
 namespace {
 
-QString storeName(const StatisticsTexts& texts, Store store)
-{
-    return store == Store::Diary ? texts.diary : texts.database;
-}
-
 constexpr int kStoreRole = Qt::UserRole;
 constexpr int kEntryRole = Qt::UserRole + 1;
 constexpr int kCardRole = Qt::UserRole + 2;
@@ -58,16 +52,18 @@ void nameByText(QLabel* label, const QString& what)
 } // namespace
 
 StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_texts(textsFor(state.services().language)),
-      m_database(makeCheck(QStringLiteral("CheckBoxStatsDatabase"), m_texts.database, this)),
-      m_diary(makeCheck(QStringLiteral("CheckBoxStatsDiary"), m_texts.diary, this)),
+    : QWidget(parent), m_state(state),
+      m_database(makeCheck(QStringLiteral("CheckBoxStatsDatabase"), tr("Database"), this)),
+      m_diary(makeCheck(QStringLiteral("CheckBoxStatsDiary"), tr("Diary"), this)),
       m_period(named(new QComboBox(this), QStringLiteral("ComboBoxStatsPeriod"))),
-      m_refresh(makeButton(QStringLiteral("ButtonStatsRefresh"), m_texts.refresh, this)),
+      m_refresh(makeButton(QStringLiteral("ButtonStatsRefresh"), tr("Refresh"), this)),
       m_chart(new QChart),
       m_chartView(named(new QChartView(m_chart, this), QStringLiteral("ChartViewStats"))),
       m_note(makeLabel(QStringLiteral("LabelStatsNote"), QString(), this)),
       m_summary(makeLabel(QStringLiteral("LabelStatsSummary"), QString(), this)),
-      m_cardCaption(makeLabel(QStringLiteral("LabelStatsCard"), m_texts.clickBar, this)),
+      m_cardCaption(makeLabel(QStringLiteral("LabelStatsCard"),
+                              tr("Click a bar, or press Enter on a card, to list its readings."),
+                              this)),
       m_cards(named(new QTableWidget(this), QStringLiteral("GridStatsCards"))),
       m_readings(named(new QTreeWidget(this), QStringLiteral("TreeStatsReadings"))),
       m_spread(named(new QComboBox(this), QStringLiteral("ComboBoxStatsSpread"))),
@@ -75,21 +71,22 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
 {
     m_database->setChecked(true);
     m_diary->setChecked(true);
-    m_period->addItems({m_texts.all, m_texts.last30, m_texts.last12});
-    auto* periodLabel = makeLabel(QStringLiteral("LabelStatsPeriod"), m_texts.period, this);
+    m_period->addItems({tr("All"), tr("Last 30 days"), tr("Last 12 months")});
+    auto* periodLabel = makeLabel(QStringLiteral("LabelStatsPeriod"), tr("Period:"), this);
     periodLabel->setBuddy(m_period);
-    auto* spreadLabel = makeLabel(QStringLiteral("LabelStatsSpread"), m_texts.spread, this);
+    auto* spreadLabel = makeLabel(QStringLiteral("LabelStatsSpread"), tr("Spread:"), this);
     spreadLabel->setBuddy(m_spread);
 
-    m_database->setAccessibleName(m_texts.database);
-    m_diary->setAccessibleName(m_texts.diary);
-    m_period->setAccessibleName(m_texts.period);
-    m_refresh->setAccessibleName(m_texts.refresh);
-    m_chartView->setAccessibleName(m_texts.chart);
-    m_readings->setAccessibleName(m_texts.clickBar);
-    m_spread->setAccessibleName(m_texts.spread);
-    m_positions->setAccessibleName(m_texts.topColumn);
-    m_cards->setAccessibleName(m_texts.cards);
+    m_database->setAccessibleName(tr("Database"));
+    m_diary->setAccessibleName(tr("Diary"));
+    m_period->setAccessibleName(tr("Period:"));
+    m_refresh->setAccessibleName(tr("Refresh"));
+    m_chartView->setAccessibleName(tr("Card frequencies chart"));
+    m_readings->setAccessibleName(
+        tr("Click a bar, or press Enter on a card, to list its readings."));
+    m_spread->setAccessibleName(tr("Spread:"));
+    m_positions->setAccessibleName(tr("Most frequent cards"));
+    m_cards->setAccessibleName(tr("Every card: times fallen and reversed"));
 
     m_chart->legend()->setAlignment(Qt::AlignTop);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
@@ -99,27 +96,25 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    nameByText(m_note, m_texts.noteName);
-    nameByText(m_summary, m_texts.summaryName);
+    nameByText(m_note, tr("Note"));
+    nameByText(m_summary, tr("Summary"));
     m_cardCaption->setAccessibleName(m_cardCaption->text());
 
     m_readings->setColumnCount(4);
-    m_readings->setHeaderLabels(
-        {m_texts.readingColumn, m_texts.storeColumn, m_texts.dateColumn, m_texts.positionColumn});
+    m_readings->setHeaderLabels({tr("Reading"), tr("Store"), tr("Date and Time"), tr("Position")});
     m_readings->setRootIsDecorated(false);
     m_readings->setColumnWidth(0, 100);
     m_readings->setColumnWidth(1, 62);
     m_readings->setColumnWidth(2, 114);
     m_positions->setColumnCount(3);
-    m_positions->setHorizontalHeaderLabels(
-        {m_texts.numberColumn, m_texts.meaningColumn, m_texts.topColumn});
+    m_positions->setHorizontalHeaderLabels({tr("#"), tr("Meaning"), tr("Most frequent cards")});
     m_positions->verticalHeader()->hide();
     m_positions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_positions->setColumnWidth(0, 24);
     m_positions->setColumnWidth(1, 110);
     m_positions->horizontalHeader()->setStretchLastSection(true);
     m_cards->setColumnCount(3);
-    m_cards->setHorizontalHeaderLabels({m_texts.cardColumn, m_texts.fellColumn, m_texts.reversed});
+    m_cards->setHorizontalHeaderLabels({tr("Card"), tr("Fell"), tr("Reversed")});
     m_cards->verticalHeader()->hide();
     m_cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_cards->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -245,6 +240,11 @@ StatsFilter StatisticsPage::filter() const
     return chosen;
 }
 
+QString StatisticsPage::storeName(Store store) const
+{
+    return store == Store::Diary ? tr("Diary") : tr("Database");
+}
+
 QString StatisticsPage::title(int card) const
 {
     return static_cast<std::size_t>(card) < m_titles.size()
@@ -261,16 +261,17 @@ void StatisticsPage::showFigures()
 
     QStringList summary;
     if (stats.readings > 0) {
-        summary << m_texts.readings.arg(stats.readings)
+        summary << tr("Readings: %1. Cards that fell: %2. A fair shuffle gives each card %3.")
+                       .arg(stats.readings)
                        .arg(stats.falls)
                        .arg(stats.fairCount(), 0, 'f', 2);
         QStringList shares;
         // Majors, the four suits, reversed, blank.
         const std::vector<ShareLine> lines = shareLines(stats, m_suits);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const QString name = i == 0   ? m_texts.majors
-                                 : i == 5 ? m_texts.reversed
-                                 : i == 6 ? m_texts.blank
+            const QString name = i == 0   ? tr("Majors")
+                                 : i == 5 ? tr("Reversed")
+                                 : i == 6 ? tr("Blank")
                                           : toQt(lines[i].name);
             shares << name + QLatin1Char(' ') + toQt(shareText(lines[i].count, lines[i].whole));
         }
@@ -280,26 +281,30 @@ void StatisticsPage::showFigures()
             top << QStringLiteral("%1 (%2)")
                        .arg(title(card))
                        .arg(stats.cards[static_cast<std::size_t>(card)].count);
-        summary << m_texts.mostFrequent + QLatin1Char(' ') + top.join(QStringLiteral(", "));
+        summary << tr("Most frequent:") + QLatin1Char(' ') + top.join(QStringLiteral(", "));
     }
     m_summary->setText(summary.join(QLatin1Char('\n')));
     m_summary->setVisible(!summary.isEmpty());
-    nameByText(m_summary, m_texts.summaryName);
+    nameByText(m_summary, tr("Summary"));
 
     QStringList note;
     if (stats.readings == 0)
-        note << m_texts.nothing;
+        note << tr("No saved readings to count.");
     if (stats.undated > 0)
-        note << m_texts.undated.arg(stats.undated);
+        note << tr("%1 reading(s) with a date that none of the date-time patterns reads: counted "
+                   "under \"All\" only.")
+                    .arg(stats.undated);
     if (!stats.malformed.empty()) {
         QStringList names;
         for (const MalformedReading& bad : stats.malformed)
-            names << storeName(m_texts, bad.store) + QLatin1Char('/') + toQt(bad.entry);
-        note << m_texts.malformed.arg(stats.malformed.size()).arg(names.join(QStringLiteral(", ")));
+            names << storeName(bad.store) + QLatin1Char('/') + toQt(bad.entry);
+        note << tr("%1 saved reading(s) could not be read and were not counted: %2")
+                    .arg(stats.malformed.size())
+                    .arg(names.join(QStringLiteral(", ")));
     }
     m_note->setText(note.join(QLatin1Char('\n')));
     m_note->setVisible(!note.isEmpty());
-    nameByText(m_note, m_texts.noteName);
+    nameByText(m_note, tr("Note"));
     // What a screen reader says of the chart: the figures the bars show.
     m_chartView->setAccessibleDescription(m_summary->text() + QLatin1Char('\n') + m_note->text());
 
@@ -319,8 +324,8 @@ void StatisticsPage::fillChart(const CardStatistics& stats)
     if (stats.readings == 0)
         return;
 
-    auto* normal = new QBarSet(m_texts.normal);
-    auto* reversed = new QBarSet(m_texts.reversed);
+    auto* normal = new QBarSet(tr("Normal"));
+    auto* reversed = new QBarSet(tr("Reversed"));
     int highest = 0;
     for (int card = 0; card < kCardIdentifiers; ++card) {
         const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
@@ -336,7 +341,7 @@ void StatisticsPage::fillChart(const CardStatistics& stats)
 
     const double fair = stats.fairCount();
     auto* line = named(new QLineSeries, QStringLiteral("SeriesStatsFair"));
-    line->setName(m_texts.fair);
+    line->setName(tr("Fair shuffle"));
     line->append(-0.5, fair);
     line->append(kCardIdentifiers - 0.5, fair);
     m_chart->addSeries(line);
@@ -346,14 +351,14 @@ void StatisticsPage::fillChart(const CardStatistics& stats)
     auto* cardsAxis = named(new QCategoryAxis, QStringLiteral("AxisStatsCards"));
     cardsAxis->setRange(-0.5, kCardIdentifiers - 0.5);
     cardsAxis->setStartValue(0.5);
-    cardsAxis->append(m_texts.majors, kMajorCards + 0.5);
+    cardsAxis->append(tr("Majors"), kMajorCards + 0.5);
     for (int s = 0; s < 4; ++s) {
         QString name = static_cast<std::size_t>(s) < m_suits.size()
                            ? toQt(m_suits[static_cast<std::size_t>(s)]).trimmed()
                            : QString();
         // Each group needs a name of its own.
         if (name.isEmpty() || cardsAxis->categoriesLabels().contains(name))
-            name = QStringLiteral("%1 %2").arg(m_texts.suit).arg(s + 1);
+            name = QStringLiteral("%1 %2").arg(tr("Suit")).arg(s + 1);
         cardsAxis->append(name, kMajorCards + 14 * (s + 1) + 0.5);
     }
     cardsAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
@@ -385,7 +390,10 @@ void StatisticsPage::fillChart(const CardStatistics& stats)
         }
         const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
         QToolTip::showText(QCursor::pos(),
-                           m_texts.cardFell.arg(title(card)).arg(count.count).arg(count.reversed),
+                           tr("%1: fell %2 times, %3 reversed")
+                               .arg(title(card))
+                               .arg(count.count)
+                               .arg(count.reversed),
                            m_chartView);
     });
 }
@@ -402,13 +410,14 @@ void StatisticsPage::fillCards(const CardStatistics& stats)
         const QString name = title(card);
         auto* titleItem = new QTableWidgetItem(name);
         titleItem->setData(kCardRole, card);
-        titleItem->setData(Qt::AccessibleTextRole,
-                           m_texts.cardFell.arg(name).arg(count.count).arg(count.reversed));
+        titleItem->setData(
+            Qt::AccessibleTextRole,
+            tr("%1: fell %2 times, %3 reversed").arg(name).arg(count.count).arg(count.reversed));
         auto* fell = new QTableWidgetItem(QString::number(count.count));
-        fell->setData(Qt::AccessibleTextRole, m_texts.fellCell.arg(name).arg(count.count));
+        fell->setData(Qt::AccessibleTextRole, tr("%1, fell: %2").arg(name).arg(count.count));
         auto* reversed = new QTableWidgetItem(QString::number(count.reversed));
         reversed->setData(Qt::AccessibleTextRole,
-                          m_texts.reversedCell.arg(name).arg(count.reversed));
+                          tr("%1, reversed: %2").arg(name).arg(count.reversed));
         for (QTableWidgetItem* item : {fell, reversed})
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_cards->setItem(card, 0, titleItem);
@@ -425,17 +434,17 @@ void StatisticsPage::showCard(int card)
     const StatsFilter chosen = filter();
     const CardStatistics stats = computeStatistics(m_collection, chosen);
     const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-    m_cardCaption->setText(m_texts.cardFell.arg(title(card)).arg(count.count).arg(count.reversed));
+    m_cardCaption->setText(
+        tr("%1: fell %2 times, %3 reversed").arg(title(card)).arg(count.count).arg(count.reversed));
     m_cardCaption->setAccessibleName(m_cardCaption->text());
     m_readings->setAccessibleName(m_cardCaption->text());
     m_readings->clear();
     for (const CardOccurrence& found : occurrencesOf(m_collection, chosen, card)) {
         const QString position =
-            found.reversed ? QStringLiteral("%1, %2").arg(found.position).arg(m_texts.reversedWord)
+            found.reversed ? QStringLiteral("%1, %2").arg(found.position).arg(tr("reversed"))
                            : QString::number(found.position);
-        auto* item =
-            new QTreeWidgetItem(m_readings, {toQt(found.entry), storeName(m_texts, found.store),
-                                             toQt(found.dateTime), position});
+        auto* item = new QTreeWidgetItem(m_readings, {toQt(found.entry), storeName(found.store),
+                                                      toQt(found.dateTime), position});
         item->setData(0, kStoreRole, found.store == Store::Diary ? 2 : 1);
         item->setData(0, kEntryRole, QByteArray::fromStdString(found.entry));
     }
@@ -470,14 +479,14 @@ void StatisticsPage::showSpread()
             top << QStringLiteral("%1 (%2)").arg(title(card)).arg(count);
         const QString cells[] = {QString::number(position.position), toQt(position.meaning),
                                  top.join(QStringLiteral(", "))};
-        const QString headings[] = {QString(), m_texts.meaningCell.arg(position.position),
-                                    m_texts.topCell.arg(position.position)};
+        const QString headings[] = {QString(), tr("Position %1 meaning: ").arg(position.position),
+                                    tr("Position %1 most frequent: ").arg(position.position)};
         for (int column = 0; column < 3; ++column) {
             QTableWidgetItem* item =
                 column == 0 ? new QTableWidgetItem(cells[column])
-                            : new SpokenCell(cells[column], headings[column], m_texts.none);
+                            : new SpokenCell(cells[column], headings[column], tr("none"));
             if (column == 0)
-                item->setData(Qt::AccessibleTextRole, m_texts.positionCell.arg(position.position));
+                item->setData(Qt::AccessibleTextRole, tr("Position %1").arg(position.position));
             item->setToolTip(cells[column]);
             m_positions->setItem(static_cast<int>(row), column, item);
         }

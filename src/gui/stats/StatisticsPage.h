@@ -21,7 +21,6 @@ class QTreeWidgetItem;
 namespace kestrava {
 
 class AppState;
-struct StatisticsTexts;
 
 // The "Statistics" sub-page of "Tools": how often each card fell in the saved
 // readings of the chosen stores and period, a card's readings, and the cards
@@ -56,9 +55,9 @@ private:
     void showSpread();
     void loadReading(QTreeWidgetItem* item);
     QString title(int card) const;
+    QString storeName(Store store) const;
 
     AppState& m_state;
-    const StatisticsTexts& m_texts;
     ReadingCollection m_collection;
     // What the figures shown were counted from.
     std::optional<std::vector<std::uint64_t>> m_counted;
