@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace kestrava {
@@ -38,5 +39,32 @@ public:
 private:
     std::filesystem::path m_root;
 };
+
+// The list of the shipped files of an installation, one "SHA-256  path" line
+// each, beside them in PREFIX/share/kestrava.
+inline constexpr const char* kShippedListName = "shipped-files";
+
+// A program installed into a prefix (a system package): the executables in
+// PREFIX/lib/kestrava, the files it ships (decks, spreads, descriptions,
+// titles, default settings) in PREFIX/share/kestrava, the desktop's files
+// under PREFIX/share. Nothing is written there at run time: the program works
+// in the user's program folder.
+struct Installation
+{
+    std::filesystem::path prefix;
+
+    std::filesystem::path shipped() const { return prefix / "share" / "kestrava"; }
+    std::filesystem::path shippedList() const { return shipped() / kShippedListName; }
+};
+
+// The installation whose executables lie in this folder; nothing for a
+// program folder with the executables beside the data (the build's, or the
+// one scripts/kestrava installs into).
+std::optional<Installation> installationOf(const std::filesystem::path& executableFolder);
+
+// The program folder of an installed program's user: `kestravaHome` (the
+// value of $KESTRAVA_HOME) when set and not empty, otherwise the folder
+// Kestrava in `home` (the value of $HOME, or the account's home when unset).
+ProgramFolder usersProgramFolder(const char* kestravaHome, const char* home);
 
 } // namespace kestrava

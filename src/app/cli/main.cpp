@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/app/ProgramStart.h"
 
 #include <algorithm>
 #include <iostream>
@@ -111,7 +112,8 @@ namespace {
 void printUsage(std::ostream& out)
 {
     out << "usage: kestrava-cli [--home DIR] COMMAND [OPTIONS]\n\n"
-           "DIR is the program folder (default: the folder of this executable).\n\n"
+           "DIR is the program folder (default: the folder of this executable, or for an\n"
+           "installed program $KESTRAVA_HOME, otherwise ~/Kestrava).\n\n"
            "commands:\n";
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
@@ -150,8 +152,9 @@ int main(int argc, char** argv)
             std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
         if (it == all.end())
             throw Error("unknown command \"" + name + "\" (see kestrava-cli --help)");
-        Invocation invocation{haveHome ? ProgramFolder(home) : ProgramFolder::ofExecutable(), args,
-                              std::cout, std::cerr};
+        const ProgramStart start =
+            startProgram(haveHome ? std::optional<std::filesystem::path>(home) : std::nullopt);
+        Invocation invocation{start.folder, args, std::cout, std::cerr};
         return it->run(invocation);
     } catch (const std::exception& e) {
         std::cerr << "kestrava-cli: " << e.what() << "\n";

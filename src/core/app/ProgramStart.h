@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/ProgramFolder.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace kestrava {
+
+// Where the running program works, settled once as it starts.
+struct ProgramStart
+{
+    ProgramFolder folder;
+    // The folder whose share/ holds the program's icons: the program folder
+    // itself, or an installation's prefix.
+    std::filesystem::path desktopFiles;
+};
+
+// A program folder with the executables beside the data (the build's, or the
+// one scripts/kestrava installs into) is the executable's folder. An
+// installed program works in the user's folder ($KESTRAVA_HOME, otherwise
+// ~/Kestrava), into which the shipped files are brought first. `chosen` (the
+// command line's --home) wins over both. Throws kestrava::Error.
+ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen = std::nullopt);
+
+} // namespace kestrava
