@@ -1,7 +1,10 @@
 #include "Command.h"
 #include "core/Error.h"
+#include "core/Numbers.h"
 #include "core/diary/ReadingStore.h"
+#include "core/diary/StoreFilter.h"
 #include "core/diary/StoreIndex.h"
+#include "core/reference/StoredSettings.h"
 
 #include <algorithm>
 #include <ostream>
@@ -43,11 +46,59 @@ bool takeOnThisDay(std::vector<std::string>& args, std::optional<std::string>& m
     return true;
 }
 
+// What --card, --reversed, --upright, --position and --text ask for.
+struct Search
+{
+    std::optional<CardQuery> card;
+    std::optional<WordQuery> words;
+
+    bool any() const { return card || words; }
+    bool matches(const IndexedReading& entry) const
+    {
+        return (!card || matchesCard(entry, *card)) && (!words || words->matches(entry));
+    }
+};
+
+Search takeSearch(std::vector<std::string>& args, const ProgramFolder& home)
+{
+    Search search;
+    std::string cardText;
+    const bool byCard = takeOption(args, "--card", cardText);
+    const bool reversed = takeFlag(args, "--reversed");
+    const bool upright = takeFlag(args, "--upright");
+    std::string positionText;
+    const bool byPosition = takeOption(args, "--position", positionText);
+    std::string words;
+    if (takeOption(args, "--text", words))
+        search.words.emplace(words);
+    if (!byCard) {
+        if (reversed || upright || byPosition)
+            throw Error("--reversed, --upright and --position need --card.");
+        return search;
+    }
+    if (reversed && upright)
+        throw Error("--reversed and --upright cannot be given together.");
+    search.card = parseCardQuery(cardText, readStoredSettings(home).titles);
+    if (!search.card)
+        throw Error("--card needs a card number from 1 to 78 or a card title, not \"" + cardText +
+                    "\"");
+    if (reversed || upright)
+        search.card->reversed = reversed;
+    if (byPosition) {
+        int position = 0;
+        if (!tryToInteger(positionText, position) || position < 1)
+            throw Error("--position needs a position from 1, not \"" + positionText + "\"");
+        search.card->position = position;
+    }
+    return search;
+}
+
 int runList(Invocation& in)
 {
     if (takeFlag(in.args, "--help")) {
         in.out << "usage: kestrava-cli [--home DIR] list [--store database|diary]\n"
-                  "    [--date YYYY-MM-DD] [--on-this-day [MM-DD]] [--now \"YYYY-MM-DD HH:MM\"]\n\n"
+                  "    [--date YYYY-MM-DD] [--on-this-day [MM-DD]] [--now \"YYYY-MM-DD HH:MM\"]\n"
+                  "    [--card CARD [--reversed | --upright] [--position N]] [--text WORDS]\n\n"
                   "Prints the names of the saved readings of database/ (or of diary/), one a\n"
                   "line, in the order My Readings lists them: every file of the folder, \".srml\"\n"
                   "removed, sorted ignoring letter case.\n\n"
@@ -56,6 +107,13 @@ int runList(Invocation& in)
                   "                is given) in the years before the current one, newest first;\n"
                   "                29 February counts on 28 February in a year without one\n"
                   "--now \"...\"     the date and time taken as now instead of the clock\n"
+                  "--card CARD     only the readings the card fell in: a number 1..78 or a\n"
+                  "                title of the title set in use (letter case does not matter);\n"
+                  "                --reversed or --upright: in that orientation; --position N:\n"
+                  "                on position N (from 1)\n"
+                  "--text WORDS    only the readings whose question, comments or person hold\n"
+                  "                every word, ignoring letter case\n"
+                  "The options narrow one another.\n"
                   "A reading's date is its DATETIME in one of the program's date-time patterns.\n";
         return 0;
     }
@@ -66,19 +124,24 @@ int runList(Invocation& in)
     const bool onThisDay = takeOnThisDay(in.args, monthDay);
     std::string nowText;
     const bool fixedNow = takeOption(in.args, "--now", nowText);
+    const Search search = takeSearch(in.args, in.home);
     expectNoMoreArguments(in.args);
     if (byDate && onThisDay)
         throw Error("--date and --on-this-day cannot be given together.");
     const DateTime now = fixedNow ? parseNow(nowText) : SystemClock().now();
 
-    if (!byDate && !onThisDay) {
+    if (!byDate && !onThisDay && !search.any()) {
         for (const auto& name : ReadingStore(in.home, store).list())
             in.out << name << "\n";
         return 0;
     }
     StoreIndex index(in.home, store);
     std::vector<std::size_t> found;
-    if (byDate) {
+    if (!byDate && !onThisDay) {
+        index.refresh();
+        for (std::size_t at = 0; at < index.size(); ++at)
+            found.push_back(at);
+    } else if (byDate) {
         const DateTime day = parseDay(dateText);
         index.refresh();
         found = index.entriesOfDay(dayNumber(day.year, day.month, day.day));
@@ -87,8 +150,10 @@ int runList(Invocation& in)
         index.refresh();
         found = index.onThisDay(day.month, day.day, now.year);
     }
-    for (std::size_t at : found)
-        in.out << index.entries()[at].name << "\n";
+    for (std::size_t at : found) {
+        if (search.matches(index.entries()[at]))
+            in.out << index.entries()[at].name << "\n";
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "core/stats/JournalExport.h"
 
 #include "core/Clock.h"
+#include "core/Error.h"
 
 #include <cstdio>
 
@@ -136,6 +137,19 @@ std::string jsonLines(const Lines& lines)
 }
 
 } // namespace
+
+void checkExportTarget(const std::filesystem::path& file, const ProgramFolder& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path parent = fs::weakly_canonical(fs::absolute(file, error).parent_path(), error);
+    for (const Store store : {Store::Database, Store::Diary}) {
+        const fs::path storeFolder = ReadingStore(folder, store).folder();
+        if (!error && parent == fs::weakly_canonical(storeFolder, error))
+            throw Error("The export cannot go into " + storeFolder.string() +
+                        ", where it would be listed as a reading.");
+    }
+}
 
 std::string toUtf8(std::string_view bytes)
 {

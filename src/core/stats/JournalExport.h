@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/stats/CardStatistics.h"
 
@@ -39,6 +40,10 @@ Lines journalJson(const ReadingCollection& collection, const StatsFilter& filter
 std::size_t exportJournal(const std::filesystem::path& file, JournalFormat format,
                           const ReadingCollection& collection, const StatsFilter& filter,
                           const std::vector<std::string>& titles);
+
+// Refuses a file that would lie in one of the stores' folders, where it would
+// be listed as a reading.
+void checkExportTarget(const std::filesystem::path& file, const ProgramFolder& folder);
 
 // The text as UTF-8 (see above).
 std::string toUtf8(std::string_view bytes);
