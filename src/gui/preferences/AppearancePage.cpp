@@ -15,7 +15,7 @@ namespace {
 struct CheckRow
 {
     const char* name;
-    const char* caption;
+    QString caption;
     bool Preferences::*member;
 };
 
@@ -25,9 +25,8 @@ QGroupBox* checkGroup(Binder* binder, const QString& name, const QString& captio
     auto* group = makeGroup(name, caption, parent);
     auto* layout = new QVBoxLayout(group);
     for (const CheckRow& row : rows) {
-        // The second language's captions are longer: they wrap rather than get cut.
-        auto* box = named(new WrapCheckBox(QString::fromLatin1(row.caption), group),
-                          QString::fromLatin1(row.name));
+        // Long captions wrap rather than get cut.
+        auto* box = named(new WrapCheckBox(row.caption, group), QString::fromLatin1(row.name));
         binder->bind(box, row.member);
         layout->addWidget(box);
     }
@@ -39,67 +38,65 @@ QGroupBox* checkGroup(Binder* binder, const QString& name, const QString& captio
 
 AppearancePage::AppearancePage(AppState& state, QWidget* parent) : QWidget(parent)
 {
-    const bool russian = state.services().language == QLatin1String("RU");
     auto* binder = new Binder(state, this);
 
-    auto* report =
-        checkGroup(binder, QStringLiteral("GroupBoxReport"), QStringLiteral("Reading Report"),
-                   {
-                       {"CheckBox3", "Add Date and Time to Spread", &Preferences::addDateTime},
-                       {"CheckBox11", "Add Name to Spread", &Preferences::addName},
-                       {"CheckBox12", "Add Question to Spread", &Preferences::addQuestion},
-                       {"CheckBox13", "Show Frames around Cards", &Preferences::showFrames},
-                       {"CheckBox4", "Show Reading (Texts)", &Preferences::showTexts},
-                       {"CheckBox8", "Show Card Titles under cards", &Preferences::showCardTitles},
-                       {"CheckBox9", "Show Card Positions Numbers above cards",
-                        &Preferences::showPositionNumbers},
-                       {"CheckBox10", "Show Meanings", &Preferences::showMeanings},
-                   },
-                   this);
-
-    auto* table = checkGroup(
-        binder, QStringLiteral("GroupBoxCardTable"), QStringLiteral("Card Table Settings"),
+    auto* report = checkGroup(
+        binder, QStringLiteral("GroupBoxReport"), tr("Reading Report"),
         {
-            {"CheckBoxHI", "Add information about the Spread to the top of Screenshot",
-             &Preferences::screenshotHeader},
-            {"CheckBoxFB", "Add Tiny Frame (border) around Screenshot",
-             &Preferences::screenshotFrame},
-            {"CheckBoxACN", "Add Card Numbers above the cards",
-             &Preferences::screenshotCardNumbers},
-            {"CheckBoxACT", "Add Card Titles under the cards", &Preferences::screenshotCardTitles},
+            {"CheckBox3", tr("Add Date and Time to Spread"), &Preferences::addDateTime},
+            {"CheckBox11", tr("Add Name to Spread"), &Preferences::addName},
+            {"CheckBox12", tr("Add Question to Spread"), &Preferences::addQuestion},
+            {"CheckBox13", tr("Show Frames around Cards"), &Preferences::showFrames},
+            {"CheckBox4", tr("Show Reading (Texts)"), &Preferences::showTexts},
+            {"CheckBox8", tr("Show Card Titles under cards"), &Preferences::showCardTitles},
+            {"CheckBox9", tr("Show Card Positions Numbers above cards"),
+             &Preferences::showPositionNumbers},
+            {"CheckBox10", tr("Show Meanings"), &Preferences::showMeanings},
         },
         this);
 
-    auto* labels = makeGroup(QStringLiteral("GroupBoxCardLabels"),
-                             QStringLiteral("Orientation of the Cards"), this);
+    auto* table = checkGroup(
+        binder, QStringLiteral("GroupBoxCardTable"), tr("Card Table Settings"),
+        {
+            {"CheckBoxHI", tr("Add information about the Spread to the top of Screenshot"),
+             &Preferences::screenshotHeader},
+            {"CheckBoxFB", tr("Add Tiny Frame (border) around Screenshot"),
+             &Preferences::screenshotFrame},
+            {"CheckBoxACN", tr("Add Card Numbers above the cards"),
+             &Preferences::screenshotCardNumbers},
+            {"CheckBoxACT", tr("Add Card Titles under the cards"),
+             &Preferences::screenshotCardTitles},
+        },
+        this);
+
+    auto* labels =
+        makeGroup(QStringLiteral("GroupBoxCardLabels"), tr("Orientation of the Cards"), this);
     auto* labelsLayout = new QGridLayout(labels);
     const struct
     {
         const char* check;
         const char* edit;
-        const char* caption;
+        QString caption;
         // The check boxes all read "Enable": each is named by what it turns on.
-        const char16_t* enableName;
-        const char16_t* enableNameRussian;
+        QString enableName;
         bool Preferences::*enabled;
         std::string Preferences::*text;
     } rows[] = {
-        {"CheckBoxLEBlank", "LabeledEditBlank", "Blank Card Text:", u"Enable Blank Card Text",
-         u"Включить текст пустой карты", &Preferences::blankLabelEnabled, &Preferences::blankLabel},
-        {"CheckBoxLENormal", "LabeledEditNormal", "Normal Card Text:", u"Enable Normal Card Text",
-         u"Включить текст прямой карты", &Preferences::normalLabelEnabled,
+        {"CheckBoxLEBlank", "LabeledEditBlank", tr("Blank Card Text:"),
+         tr("Enable Blank Card Text"), &Preferences::blankLabelEnabled, &Preferences::blankLabel},
+        {"CheckBoxLENormal", "LabeledEditNormal", tr("Normal Card Text:"),
+         tr("Enable Normal Card Text"), &Preferences::normalLabelEnabled,
          &Preferences::normalLabel},
-        {"CheckBoxLEReversed", "LabeledEditReversed",
-         "Reversed Card Text:", u"Enable Reversed Card Text", u"Включить текст перевёрнутой карты",
-         &Preferences::reversedLabelEnabled, &Preferences::reversedLabel},
+        {"CheckBoxLEReversed", "LabeledEditReversed", tr("Reversed Card Text:"),
+         tr("Enable Reversed Card Text"), &Preferences::reversedLabelEnabled,
+         &Preferences::reversedLabel},
     };
     int line = 0;
     for (const auto& row : rows) {
-        const LabeledEdit edit = makeLabeledEdit(QString::fromLatin1(row.edit),
-                                                 QString::fromLatin1(row.caption), labels);
-        auto* enable = makeCheck(QString::fromLatin1(row.check), QStringLiteral("Enable"), labels);
-        enable->setAccessibleName(
-            QString::fromUtf16(russian ? row.enableNameRussian : row.enableName));
+        const LabeledEdit edit =
+            makeLabeledEdit(QString::fromLatin1(row.edit), row.caption, labels);
+        auto* enable = makeCheck(QString::fromLatin1(row.check), tr("Enable"), labels);
+        enable->setAccessibleName(row.enableName);
         labelsLayout->addWidget(edit.label, line, 0, 1, 2);
         labelsLayout->addWidget(edit.edit, line + 1, 0);
         labelsLayout->addWidget(enable, line + 1, 1);

@@ -18,15 +18,13 @@ namespace kestrava {
 CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_binder(new Binder(state, this))
 {
-    auto* types =
-        makeGroup(QStringLiteral("GroupBoxCardTypes"), QStringLiteral("Card Types"), this);
-    m_majors = makeRadio(QStringLiteral("RadioButton1"),
-                         QStringLiteral("Use only 22 Major Arcans (Trumps)"), types);
-    m_minors = makeRadio(QStringLiteral("RadioButton2"), QStringLiteral("Use only 56 Minor Arcans"),
-                         types);
-    m_all = makeRadio(QStringLiteral("RadioButton3"), QStringLiteral("Use All 78 Cards"), types);
-    auto* blank = makeCheck(QStringLiteral("CheckBox1"),
-                            QStringLiteral("Use Additional Blank Card(s):"), types);
+    auto* types = makeGroup(QStringLiteral("GroupBoxCardTypes"), tr("Card Types"), this);
+    m_majors =
+        makeRadio(QStringLiteral("RadioButton1"), tr("Use only 22 Major Arcans (Trumps)"), types);
+    m_minors = makeRadio(QStringLiteral("RadioButton2"), tr("Use only 56 Minor Arcans"), types);
+    m_all = makeRadio(QStringLiteral("RadioButton3"), tr("Use All 78 Cards"), types);
+    auto* blank =
+        makeCheck(QStringLiteral("CheckBox1"), tr("Use Additional Blank Card(s):"), types);
     auto* blankCount = named(new QLineEdit(types), QStringLiteral("EditBlankCard"));
     blankCount->setMaximumWidth(60);
     // More blanks than this would only bury the cards and slow the shuffle.
@@ -34,11 +32,10 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     static_assert(Preferences::kMaxBlankCards == 1000);
     blankCount->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("1000|[0-9]{1,3}")), blankCount));
-    blankCount->setAccessibleName(QStringLiteral("Number of additional blank cards"));
-    auto* reversed = makeCheck(QStringLiteral("CheckBoxReversedCards"),
-                               QStringLiteral("Use Reversed Cards"), types);
-    auto* repeat =
-        makeCheck(QStringLiteral("CheckBox5"), QStringLiteral("Repeat the Cards"), types);
+    blankCount->setAccessibleName(tr("Number of additional blank cards"));
+    auto* reversed =
+        makeCheck(QStringLiteral("CheckBoxReversedCards"), tr("Use Reversed Cards"), types);
+    auto* repeat = makeCheck(QStringLiteral("CheckBox5"), tr("Repeat the Cards"), types);
 
     auto* typesLayout = new QGridLayout(types);
     typesLayout->addWidget(m_majors, 0, 0, 1, 2);
@@ -51,13 +48,17 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     typesLayout->setRowStretch(6, 1);
 
     auto* descriptions =
-        makeGroup(QStringLiteral("GroupBox18"), QStringLiteral("Card Descriptions Type:"), this);
+        makeGroup(QStringLiteral("GroupBox18"), tr("Card Descriptions Type:"), this);
     m_sources = named(new QListWidget(descriptions), QStringLiteral("CLBCDE"));
-    m_sources->setAccessibleName(descriptions->title());
+    // Named by its group's caption, without the colon.
+    QString sourcesName = descriptions->title();
+    if (sourcesName.endsWith(QLatin1Char(':')))
+        sourcesName.chop(1);
+    m_sources->setAccessibleName(sourcesName);
     m_hiddenSources = named(new QListWidget(descriptions), QStringLiteral("LBCDE"));
     m_hiddenSources->hide();
     auto* hint = makeLabel(QStringLiteral("LabelCLBCDEHint"),
-                           QStringLiteral("* Check one or more at your choise"), descriptions);
+                           tr("* Check one or more at your choise"), descriptions);
     auto* descriptionsLayout = new QVBoxLayout(descriptions);
     descriptionsLayout->addWidget(m_sources);
     descriptionsLayout->addWidget(hint);

@@ -18,14 +18,14 @@ PreferencesPage::PreferencesPage(AppState& state, QWidget* parent)
 {
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControl3"));
     pages->addTab(named(m_cardsOptions, QStringLiteral("TabSheetCardsOptions")),
-                  QStringLiteral("Cards Options"));
+                  tr("Cards Options"));
     pages->addTab(named(new AppearancePage(state, this), QStringLiteral("TabSheetAppearance")),
-                  QStringLiteral("Appearance"));
+                  tr("Appearance"));
     pages->addTab(named(new SaveOptionsPage(state, this), QStringLiteral("TabSheetSaveOptions")),
-                  QStringLiteral("Save Options"));
+                  tr("Save Options"));
     pages->addTab(
         named(new WindowsSettingsPage(state, this), QStringLiteral("TabSheetWindowsSettings")),
-        QStringLiteral("Windows Settings"));
+        tr("Windows Settings"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);

@@ -17,36 +17,32 @@ namespace kestrava {
 
 SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
-    auto* group = makeGroup(QStringLiteral("GroupBox11"), QStringLiteral("Save Options"), this);
-    const LabeledEdit nameTemplate = makeLabeledEdit(QStringLiteral("LabeledEdit3"),
-                                                     QStringLiteral("Default File Name:"), group);
+    auto* group = makeGroup(QStringLiteral("GroupBox11"), tr("Save Options"), this);
+    const LabeledEdit nameTemplate =
+        makeLabeledEdit(QStringLiteral("LabeledEdit3"), tr("Default File Name:"), group);
     m_template = nameTemplate.edit;
-    auto* formatLabel = makeLabel(QStringLiteral("Label60"),
-                                  QStringLiteral("Date and Time Format Template:"), group);
+    auto* formatLabel =
+        makeLabel(QStringLiteral("Label60"), tr("Date and Time Format Template:"), group);
     m_format = named(new QComboBox(group), QStringLiteral("CBDTF"));
     for (const auto format : Preferences::kDateTimeFormats)
         m_format->addItem(toQt(format));
     formatLabel->setBuddy(m_format);
-    const LabeledEdit restricted = makeLabeledEdit(QStringLiteral("LabeledEdit5"),
-                                                   QStringLiteral("Restricted symbols:"), group);
+    const LabeledEdit restricted =
+        makeLabeledEdit(QStringLiteral("LabeledEdit5"), tr("Restricted symbols:"), group);
     restricted.edit->setText(toQt(kRestrictedSymbols));
     restricted.edit->setReadOnly(true);
     const LabeledEdit preview =
-        makeLabeledEdit(QStringLiteral("LabeledEdit4"), QStringLiteral("Preview:"), group);
+        makeLabeledEdit(QStringLiteral("LabeledEdit4"), tr("Preview:"), group);
     m_preview = preview.edit;
     m_preview->setReadOnly(true);
-    auto* restore =
-        makeButton(QStringLiteral("Button12"), QStringLiteral("Restore Default"), group);
+    auto* restore = makeButton(QStringLiteral("Button12"), tr("Restore Default"), group);
 
     auto* layout = new QGridLayout(group);
     layout->addWidget(nameTemplate.label, 0, 0);
     layout->addWidget(m_template, 1, 0);
-    layout->addWidget(makeLabel(QStringLiteral("Label50"), QStringLiteral("#N - Name"), group), 1,
-                      1);
-    layout->addWidget(makeLabel(QStringLiteral("Label51"), QStringLiteral("#S - Spread"), group), 2,
-                      1);
-    layout->addWidget(
-        makeLabel(QStringLiteral("Label52"), QStringLiteral("#D - Date, Time"), group), 3, 1);
+    layout->addWidget(makeLabel(QStringLiteral("Label50"), tr("#N - Name"), group), 1, 1);
+    layout->addWidget(makeLabel(QStringLiteral("Label51"), tr("#S - Spread"), group), 2, 1);
+    layout->addWidget(makeLabel(QStringLiteral("Label52"), tr("#D - Date, Time"), group), 3, 1);
     layout->addWidget(formatLabel, 2, 0);
     layout->addWidget(m_format, 3, 0);
     layout->addWidget(restricted.label, 4, 0);
@@ -56,7 +52,7 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     layout->addWidget(restore, 8, 0, Qt::AlignLeft);
     // Kept in a file of its own: the settings files' lines are fixed.
     auto* daily = makeCheck(QStringLiteral("CheckBoxDailyBackup"),
-                            QStringLiteral("Back up the journal once a day"), group);
+                            tr("Back up the journal once a day"), group);
     daily->setAccessibleName(daily->text());
     DailyBackup& dailyBackup = DailyBackup::of(state);
     daily->setChecked(dailyBackup.enabled());

@@ -46,15 +46,14 @@ SectionSources spreadSources(const AppState& state)
 
 NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
-    auto* info =
-        makeGroup(QStringLiteral("GroupBox3"), QStringLiteral("Information for the Reading"), this);
+    auto* info = makeGroup(QStringLiteral("GroupBox3"), tr("Information for the Reading"), this);
     const LabeledEdit name =
-        makeLabeledEdit(QStringLiteral("LabeledEdit1"), QStringLiteral("Enter Your Name:"), info);
+        makeLabeledEdit(QStringLiteral("LabeledEdit1"), tr("Enter Your Name:"), info);
     m_name = name.edit;
-    m_remember = makeCheck(QStringLiteral("CheckBox2"), QStringLiteral("Remember the Name"), info);
-    auto* questionLabel = makeLabel(
-        QStringLiteral("Label1"),
-        QStringLiteral("Put a Question Before the Cards (or add the notes/comments here):"), info);
+    m_remember = makeCheck(QStringLiteral("CheckBox2"), tr("Remember the Name"), info);
+    auto* questionLabel =
+        makeLabel(QStringLiteral("Label1"),
+                  tr("Put a Question Before the Cards (or add the notes/comments here):"), info);
     questionLabel->setWordWrap(true);
     m_question = named(new QPlainTextEdit(info), QStringLiteral("Memo3"));
     m_question->setTabChangesFocus(true);
@@ -66,18 +65,17 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     infoLayout->addWidget(questionLabel);
     infoLayout->addWidget(m_question, 1);
 
-    m_deal = makeButton(QStringLiteral("Button2"),
-                        QStringLiteral("Shuffle and Deal Virtual Tarot Deck"), this);
-    m_chooseByMouse = makeButton(QStringLiteral("ButtonShowDeck"),
-                                 QStringLiteral("Choose every card by the mouse"), this);
-    m_addExisting = makeButton(QStringLiteral("Button16"),
-                               QStringLiteral("Add an Existing Reading to the Diary"), this);
+    m_deal = makeButton(QStringLiteral("Button2"), tr("Shuffle and Deal Virtual Tarot Deck"), this);
+    m_chooseByMouse =
+        makeButton(QStringLiteral("ButtonShowDeck"), tr("Choose every card by the mouse"), this);
+    m_addExisting =
+        makeButton(QStringLiteral("Button16"), tr("Add an Existing Reading to the Diary"), this);
     QFont bold = m_addExisting->font();
     bold.setBold(true);
     m_addExisting->setFont(bold);
     // The two steps of a deal exist as commands of their own, never shown.
-    auto* shuffle = makeButton(QStringLiteral("ButtonShuffle"), QStringLiteral("Shuffle"), this);
-    auto* deal = makeButton(QStringLiteral("ButtonDeal"), QStringLiteral("Deal"), this);
+    auto* shuffle = makeButton(QStringLiteral("ButtonShuffle"), tr("Shuffle"), this);
+    auto* deal = makeButton(QStringLiteral("ButtonDeal"), tr("Deal"), this);
     shuffle->hide();
     deal->hide();
 
@@ -87,20 +85,18 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     left->addWidget(m_chooseByMouse);
     left->addWidget(m_addExisting);
 
-    auto* select = makeGroup(QStringLiteral("GroupBox4"), QStringLiteral("Select a Spread"), this);
+    auto* select = makeGroup(QStringLiteral("GroupBox4"), tr("Select a Spread"), this);
     m_spreads = named(new QListWidget(select), QStringLiteral("ListBox3"));
     m_spreads->setAccessibleName(select->title());
-    auto* more =
-        makeButton(QStringLiteral("ButtonDAS"), QStringLiteral("Download More Spreads"), select);
+    auto* more = makeButton(QStringLiteral("ButtonDAS"), tr("Download More Spreads"), select);
     auto* selectLayout = new QVBoxLayout(select);
     selectLayout->addWidget(m_spreads, 1);
     selectLayout->addWidget(more);
 
     m_views = named(new QTabWidget(this), QStringLiteral("PageControl5"));
     m_description = named(new HtmlView(m_views), QStringLiteral("CppWebBrowser2"));
-    m_views->addTab(named(m_description, QStringLiteral("CppWebBrowser2")),
-                    QStringLiteral("Description"));
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_views->addTab(named(m_description, QStringLiteral("CppWebBrowser2")), tr("Description"));
+    m_description->setAccessibleName(tr("Description"));
     auto* scroll = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxLayout"));
     m_layoutBox = scroll;
     m_layout = makeLabel(QStringLiteral("Image8"), QString(), scroll);
@@ -111,10 +107,10 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     m_layout->setAutoFillBackground(true);
     m_layout->setFixedSize(kLayoutWidth, kLayoutHeight);
     scroll->setWidget(m_layout);
-    scroll->setAccessibleName(QStringLiteral("Layout"));
-    m_layout->setAccessibleName(QStringLiteral("Layout"));
+    scroll->setAccessibleName(tr("Layout"));
+    m_layout->setAccessibleName(tr("Layout"));
     scroll->setBackgroundRole(QPalette::Base);
-    m_views->addTab(scroll, QStringLiteral("Layout"));
+    m_views->addTab(scroll, tr("Layout"));
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 5);

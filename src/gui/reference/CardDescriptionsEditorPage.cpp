@@ -51,24 +51,22 @@ CardDescriptionsEditorPage::CardDescriptionsEditorPage(AppState& state, QWidget*
       m_cards(named(new QListWidget(this), QStringLiteral("ListBox4"))),
       m_deck(state.preferences.selectedDeck)
 {
-    m_cards->setAccessibleName(QStringLiteral("Cards"));
+    m_cards->setAccessibleName(tr("Cards"));
     m_cards->setFixedWidth(220);
-    auto* normalGroup = makeGroup(QStringLiteral("GroupBox13"),
-                                  QStringLiteral("Normal Position of the Card"), this);
-    auto* reversedGroup =
-        makeGroup(QStringLiteral("GroupBox14"), QStringLiteral("Reversed Card"), this);
+    auto* normalGroup =
+        makeGroup(QStringLiteral("GroupBox13"), tr("Normal Position of the Card"), this);
+    auto* reversedGroup = makeGroup(QStringLiteral("GroupBox14"), tr("Reversed Card"), this);
     m_normalPicture = makePicture(QStringLiteral("Image1"), normalGroup);
-    m_normal = makePane(QStringLiteral("Memo6"), QStringLiteral("Normal Position of the Card"),
-                        normalGroup);
-    m_reversed = makePane(QStringLiteral("Memo8"), QStringLiteral("Reversed Card"), reversedGroup);
+    m_normal = makePane(QStringLiteral("Memo6"), tr("Normal Position of the Card"), normalGroup);
+    m_reversed = makePane(QStringLiteral("Memo8"), tr("Reversed Card"), reversedGroup);
     m_reversedPicture = makePicture(QStringLiteral("Image2"), reversedGroup);
-    m_save = makeButton(QStringLiteral("Button10"), QStringLiteral("Save"), this);
+    m_save = makeButton(QStringLiteral("Button10"), tr("Save"), this);
     m_save->setAccessibleName(m_save->text());
-    auto* note = makeLabel(
-        QStringLiteral("StaticText1"),
-        QStringLiteral("Note: to use these card's descriptions - You should select \"Custom Card "
-                       "Descriptions\" option in the Program Options Page."),
-        this);
+    auto* note =
+        makeLabel(QStringLiteral("StaticText1"),
+                  tr("Note: to use these card's descriptions - You should select \"Custom Card "
+                     "Descriptions\" option in the Program Options Page."),
+                  this);
     note->setWordWrap(true);
     note->setAccessibleName(note->text());
 
@@ -124,7 +122,7 @@ void CardDescriptionsEditorPage::rebuild()
             for (std::size_t i = 0; i < entries->size(); ++i) {
                 auto* item = new QListWidgetItem(toQt((*entries)[i]), m_cards);
                 item->setData(Qt::AccessibleTextRole,
-                              QStringLiteral("Card %1: %2").arg(i + 1).arg(item->text()));
+                              tr("Card %1: %2").arg(i + 1).arg(item->text()));
             }
         }
     } catch (const std::exception&) {
@@ -143,7 +141,7 @@ void CardDescriptionsEditorPage::showEmpty()
     const QPixmap empty(pathText(m_state.folder().xfiles() / "empty.gif"));
     for (QLabel* picture : {m_normalPicture, m_reversedPicture}) {
         picture->setPixmap(empty);
-        picture->setAccessibleName(QStringLiteral("No card"));
+        picture->setAccessibleName(tr("No card"));
     }
 }
 
@@ -185,9 +183,9 @@ void CardDescriptionsEditorPage::selectCard(int row)
         const auto deck = m_state.selectedDeckFolder();
         const QString title = m_cards->item(row)->text();
         showPicture(m_normalPicture, cardPicturePath(deck, kNormal, std::to_string(card)),
-                    QStringLiteral("Card %1: %2").arg(card).arg(title));
+                    tr("Card %1: %2").arg(card).arg(title));
         showPicture(m_reversedPicture, cardPicturePath(deck, kReversed, std::to_string(card)),
-                    QStringLiteral("Card %1: %2, reversed").arg(card).arg(title));
+                    tr("Card %1: %2, reversed").arg(card).arg(title));
         m_save->setEnabled(true);
         m_normal->moveCursor(QTextCursor::Start);
         m_reversed->moveCursor(QTextCursor::Start);
@@ -199,9 +197,7 @@ void CardDescriptionsEditorPage::save()
     if (m_cards->currentRow() < 0 && !m_editor.card())
         return;
     if (guarded(m_state.prompter(), [&] { m_editor.save(panes()); }))
-        announce(m_save, m_state.services().language == QLatin1String("RU")
-                             ? QStringLiteral("Описания карты сохранены.")
-                             : QStringLiteral("The card's descriptions are saved."));
+        announce(m_save, tr("The card's descriptions are saved."));
 }
 
 } // namespace kestrava

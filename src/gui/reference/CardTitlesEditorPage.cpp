@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -20,20 +21,39 @@ namespace kestrava {
 
 namespace {
 
+// The captions of the title fields that are words; the others are numbers.
+[[maybe_unused]] constexpr const char* kFieldCaptions[] = {
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Fire"),
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Water"),
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Air"),
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Earth"),
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Ace (1)"),
+    QT_TRANSLATE_NOOP("kestrava::CardTitlesEditorPage", "Use special divider"),
+};
+
+QString caption(const TitleField& field)
+{
+    return QCoreApplication::translate("kestrava::CardTitlesEditorPage", field.label.c_str());
+}
+
 // What a screen reader says for a field: its labels are bare numbers.
 QString spokenName(const TitleField& field)
 {
     const QString name = QString::fromStdString(field.name);
     if (field.group == TitleGroup::Blank)
-        return QStringLiteral("Title of card 0, the empty card");
+        return QCoreApplication::translate("kestrava::CardTitlesEditorPage",
+                                           "Title of card 0, the empty card");
     if (field.group == TitleGroup::Majors)
-        return QStringLiteral("Title of card %1").arg(QString::fromStdString(field.label));
+        return QCoreApplication::translate("kestrava::CardTitlesEditorPage", "Title of card %1")
+            .arg(QString::fromStdString(field.label));
     if (name.startsWith(QLatin1String("Edit")))
-        return QStringLiteral("Name of the %1 suit")
-            .arg(QString::fromStdString(field.label).toLower());
+        return QCoreApplication::translate("kestrava::CardTitlesEditorPage", "Name of the %1 suit")
+            .arg(caption(field).toLower());
     if (field.index == TitleSet::kDivider)
-        return QStringLiteral("Divider between rank and suit");
-    return QStringLiteral("Word of rank %1").arg(field.index - TitleSet::kFirstRank + 1);
+        return QCoreApplication::translate("kestrava::CardTitlesEditorPage",
+                                           "Divider between rank and suit");
+    return QCoreApplication::translate("kestrava::CardTitlesEditorPage", "Word of rank %1")
+        .arg(field.index - TitleSet::kFirstRank + 1);
 }
 
 QLabel* labelOf(const TitleField& field, QWidget* parent)
@@ -41,7 +61,7 @@ QLabel* labelOf(const TitleField& field, QWidget* parent)
     const QString name = field.labelObject.empty()
                              ? QString::fromStdString(field.name) + QStringLiteral("Label")
                              : QString::fromStdString(field.labelObject);
-    return makeLabel(name, QString::fromStdString(field.label), parent);
+    return makeLabel(name, caption(field), parent);
 }
 
 } // namespace
@@ -49,10 +69,9 @@ QLabel* labelOf(const TitleField& field, QWidget* parent)
 CardTitlesEditorPage::CardTitlesEditorPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
-    auto* majors =
-        makeGroup(QStringLiteral("GroupBox7"), QStringLiteral("Major Arcans (Trumps)"), this);
-    auto* blank = makeGroup(QStringLiteral("GroupBox8"), QStringLiteral("Empty Card"), this);
-    auto* minors = makeGroup(QStringLiteral("GroupBox6"), QStringLiteral("Minor Arcans"), this);
+    auto* majors = makeGroup(QStringLiteral("GroupBox7"), tr("Major Arcans (Trumps)"), this);
+    auto* blank = makeGroup(QStringLiteral("GroupBox8"), tr("Empty Card"), this);
+    auto* minors = makeGroup(QStringLiteral("GroupBox6"), tr("Minor Arcans"), this);
     auto* majorsGrid = new QGridLayout(majors);
     auto* blankGrid = new QGridLayout(blank);
     auto* minorsGrid = new QGridLayout(minors);
@@ -103,15 +122,13 @@ CardTitlesEditorPage::CardTitlesEditorPage(AppState& state, QWidget* parent)
         minorsGrid->addWidget(control, row, 2 * column + 1);
     }
 
-    auto* settings =
-        makeGroup(QStringLiteral("GroupBox9"), QStringLiteral("Save New Settings"), this);
-    auto* save = makeButton(QStringLiteral("Button3"), QStringLiteral("Save Current Set as Custom"),
-                            settings);
+    auto* settings = makeGroup(QStringLiteral("GroupBox9"), tr("Save New Settings"), this);
+    auto* save = makeButton(QStringLiteral("Button3"), tr("Save Current Set as Custom"), settings);
     save->setAccessibleName(save->text());
-    m_defaultTitles = makeRadio(QStringLiteral("RadioDefaultCardNames"),
-                                QStringLiteral("Default Card Titles"), settings);
-    m_customTitles = makeRadio(QStringLiteral("RadioCustomCardNames"),
-                               QStringLiteral("Custom Card Titles"), settings);
+    m_defaultTitles =
+        makeRadio(QStringLiteral("RadioDefaultCardNames"), tr("Default Card Titles"), settings);
+    m_customTitles =
+        makeRadio(QStringLiteral("RadioCustomCardNames"), tr("Custom Card Titles"), settings);
     m_defaultTitles->setAccessibleName(m_defaultTitles->text());
     m_customTitles->setAccessibleName(m_customTitles->text());
     auto* settingsLayout = new QVBoxLayout(settings);

@@ -22,14 +22,14 @@ CardToolPage::CardToolPage(AppState& state, QWidget* parent, const CardToolNames
     : QWidget(parent), m_state(state), m_entries(std::move(entries)), m_build(std::move(build)),
       m_cards(named(new QListWidget(this), names.cardList)),
       m_checks(named(new QListWidget(this), names.checkList)),
-      m_selectAll(makeCheck(names.selectAll, QStringLiteral("Select All"), this)),
+      m_selectAll(makeCheck(names.selectAll, tr("Select All"), this)),
       m_button(makeButton(names.button, names.buttonCaption, this)),
       m_view(named(new HtmlView(this), names.view)), m_side(new QVBoxLayout)
 {
-    m_cards->setAccessibleName(QStringLiteral("Cards"));
+    m_cards->setAccessibleName(tr("Cards"));
     m_checks->setAccessibleName(names.checkList == QLatin1String("CheckListBox2")
-                                    ? QStringLiteral("Decks")
-                                    : QStringLiteral("Description sources"));
+                                    ? tr("Decks")
+                                    : tr("Description sources"));
     m_selectAll->setAccessibleName(m_selectAll->text());
     m_button->setAccessibleName(m_button->text());
     m_view->setAccessibleName(names.buttonCaption);
@@ -158,8 +158,7 @@ void CardToolPage::buildPage()
         const std::string title = titles.at(static_cast<std::size_t>(card));
         m_view->showFile(m_build(m_state, card, title, m_names, checks()));
         // The page's pictures carry no text of their own: the view says what it shows.
-        m_view->setAccessibleName(
-            QStringLiteral("%1: card %2, %3").arg(m_caption).arg(card).arg(toQt(title)));
+        m_view->setAccessibleName(tr("%1: card %2, %3").arg(m_caption).arg(card).arg(toQt(title)));
     });
 }
 

@@ -11,7 +11,7 @@ CompareCardsPage::CompareCardsPage(AppState& state, QWidget* parent)
           state, parent,
           {QStringLiteral("ListBox9"), QStringLiteral("CheckListBox2"),
            QStringLiteral("CheckBoxCheckAll"), QStringLiteral("ButtonCompareCards"),
-           QStringLiteral("Compare the Cards"), QStringLiteral("CppWebBrowser4")},
+           tr("Compare the Cards"), QStringLiteral("CppWebBrowser4")},
           [](const AppState& s) { return s.lists().decks(); },
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& decks, const std::vector<bool>& checks) {

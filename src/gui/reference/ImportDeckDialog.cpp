@@ -74,28 +74,26 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("ImportDeckDialog"));
-    setWindowTitle(QStringLiteral("Import Deck"));
+    setWindowTitle(tr("Import Deck"));
     setModal(true);
     resize(820, 560);
 
-    const LabeledEdit folder = makeLabeledEdit(QStringLiteral("EditImportFolder"),
-                                               QStringLiteral("Folder of pictures:"), this);
+    const LabeledEdit folder =
+        makeLabeledEdit(QStringLiteral("EditImportFolder"), tr("Folder of pictures:"), this);
     m_folderEdit = folder.edit;
-    m_folderEdit->setAccessibleName(QStringLiteral("Folder of pictures"));
-    auto* browse =
-        makeButton(QStringLiteral("ButtonImportBrowse"), QStringLiteral("Browse…"), this);
-    auto* read =
-        makeButton(QStringLiteral("ButtonImportRead"), QStringLiteral("Read Folder"), this);
-    auto* numberingGroup = makeGroup(QStringLiteral("GroupImportNumbering"),
-                                     QStringLiteral("Numbers in the file names"), this);
-    m_detect = makeRadio(QStringLiteral("RadioImportDetect"),
-                         QStringLiteral("As the folder suggests"), numberingGroup);
-    m_identifiers = makeRadio(QStringLiteral("RadioImportIds"),
-                              QStringLiteral("1–78 (the Fool is 21)"), numberingGroup);
-    m_common = makeRadio(QStringLiteral("RadioImportCommon"),
-                         QStringLiteral("00–77 (the Fool is 00)"), numberingGroup);
+    m_folderEdit->setAccessibleName(tr("Folder of pictures"));
+    auto* browse = makeButton(QStringLiteral("ButtonImportBrowse"), tr("Browse…"), this);
+    auto* read = makeButton(QStringLiteral("ButtonImportRead"), tr("Read Folder"), this);
+    auto* numberingGroup =
+        makeGroup(QStringLiteral("GroupImportNumbering"), tr("Numbers in the file names"), this);
+    m_detect = makeRadio(QStringLiteral("RadioImportDetect"), tr("As the folder suggests"),
+                         numberingGroup);
+    m_identifiers =
+        makeRadio(QStringLiteral("RadioImportIds"), tr("1–78 (the Fool is 21)"), numberingGroup);
+    m_common = makeRadio(QStringLiteral("RadioImportCommon"), tr("00–77 (the Fool is 00)"),
+                         numberingGroup);
     m_justiceEight = makeCheck(QStringLiteral("CheckImportJusticeEight"),
-                               QStringLiteral("Trump 8 is Justice, 11 Strength"), numberingGroup);
+                               tr("Trump 8 is Justice, 11 Strength"), numberingGroup);
     m_detect->setChecked(true);
     m_mapping = named(new QListWidget(this), QStringLiteral("ListImportMapping"));
     m_mapping->setViewMode(QListView::IconMode);
@@ -104,32 +102,28 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
     m_mapping->setResizeMode(QListView::Adjust);
     m_mapping->setMovement(QListView::Static);
     m_mapping->setWordWrap(true);
-    m_mapping->setAccessibleName(QStringLiteral("Where each picture goes"));
-    auto* unplacedLabel =
-        makeLabel(QStringLiteral("LabelImportUnplaced"), QStringLiteral("Not placed:"), this);
+    m_mapping->setAccessibleName(tr("Where each picture goes"));
+    auto* unplacedLabel = makeLabel(QStringLiteral("LabelImportUnplaced"), tr("Not placed:"), this);
     m_unplaced = named(new QListWidget(this), QStringLiteral("ListImportUnplaced"));
-    m_unplaced->setAccessibleName(QStringLiteral("Pictures not placed"));
+    m_unplaced->setAccessibleName(tr("Pictures not placed"));
     m_unplaced->setMaximumHeight(80);
     unplacedLabel->setBuddy(m_unplaced);
     m_summary = makeLabel(QStringLiteral("LabelImportSummary"), QString(), this);
     m_summary->setWordWrap(true);
 
     auto* form = new QGridLayout;
-    m_name =
-        addLabeled(form, 0, QStringLiteral("EditImportName"), QStringLiteral("Deck name:"), this);
-    m_designer = addLabeled(form, 1, QStringLiteral("EditImportDesigner"),
-                            QStringLiteral("Designer:"), this);
-    m_year = addLabeled(form, 2, QStringLiteral("EditImportYear"), QStringLiteral("Year:"), this);
-    m_country =
-        addLabeled(form, 3, QStringLiteral("EditImportCountry"), QStringLiteral("Country:"), this);
+    m_name = addLabeled(form, 0, QStringLiteral("EditImportName"), tr("Deck name:"), this);
+    m_designer = addLabeled(form, 1, QStringLiteral("EditImportDesigner"), tr("Designer:"), this);
+    m_year = addLabeled(form, 2, QStringLiteral("EditImportYear"), tr("Year:"), this);
+    m_country = addLabeled(form, 3, QStringLiteral("EditImportCountry"), tr("Country:"), this);
     auto* descriptionLabel =
-        makeLabel(QStringLiteral("LabelImportDescription"), QStringLiteral("Description:"), this);
+        makeLabel(QStringLiteral("LabelImportDescription"), tr("Description:"), this);
     m_description = named(new QPlainTextEdit(this), QStringLiteral("MemoImportDescription"));
     m_description->setTabChangesFocus(true);
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAccessibleName(tr("Description"));
     descriptionLabel->setBuddy(m_description);
-    m_import = makeButton(QStringLiteral("ButtonImport"), QStringLiteral("Import"), this);
-    auto* cancel = makeButton(QStringLiteral("ButtonImportCancel"), QStringLiteral("Cancel"), this);
+    m_import = makeButton(QStringLiteral("ButtonImport"), tr("Import"), this);
+    auto* cancel = makeButton(QStringLiteral("ButtonImportCancel"), tr("Cancel"), this);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
              browse, read, m_detect, m_identifiers, m_common, m_justiceEight, m_import, cancel})
         button->setAccessibleName(button->text());
@@ -178,20 +172,19 @@ ImportDeckDialog::ImportDeckDialog(AppState& state, QWidget* parent)
             if (m_read)
                 readFolder();
         });
-    // Made once, so the interface language reaches its captions at start.
+    // Hidden until an import writes pictures.
     m_progress = named(new QProgressDialog(this), QStringLiteral("ImportProgressDialog"));
-    m_progress->setWindowTitle(QStringLiteral("Import Deck"));
+    m_progress->setWindowTitle(tr("Import Deck"));
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setMinimumDuration(0);
     m_progress->setAutoReset(false);
     m_progress->setAutoClose(false);
     auto* progressLabel = makeLabel(QStringLiteral("LabelImportProgress"),
-                                    QStringLiteral("Writing the card pictures…"), m_progress);
+                                    tr("Writing the card pictures…"), m_progress);
     auto* progressBar = named(new QProgressBar(m_progress), QStringLiteral("ProgressImport"));
     progressBar->setFormat(QStringLiteral("%v / %m"));
-    progressBar->setAccessibleName(QStringLiteral("Card pictures written"));
-    auto* stop =
-        makeButton(QStringLiteral("ButtonImportStop"), QStringLiteral("Cancel"), m_progress);
+    progressBar->setAccessibleName(tr("Card pictures written"));
+    auto* stop = makeButton(QStringLiteral("ButtonImportStop"), tr("Cancel"), m_progress);
     stop->setAccessibleName(stop->text());
     m_progress->setLabel(progressLabel);
     m_progress->setBar(progressBar);
@@ -272,20 +265,19 @@ void ImportDeckDialog::showPlan()
     };
     for (const PlacedPicture& picture : m_plan.normal)
         add(picture, QStringLiteral("%1 %2").arg(picture.card).arg(title(picture.card)),
-            QStringLiteral("Card %1: %2, from %3")
+            tr("Card %1: %2, from %3")
                 .arg(picture.card)
                 .arg(title(picture.card), toQt(picture.shownName)));
     for (const PlacedPicture& picture : m_plan.reversed)
-        add(picture, QStringLiteral("%1 %2, reversed").arg(picture.card).arg(title(picture.card)),
-            QStringLiteral("Card %1: %2, reversed, from %3")
+        add(picture, tr("%1 %2, reversed").arg(picture.card).arg(title(picture.card)),
+            tr("Card %1: %2, reversed, from %3")
                 .arg(picture.card)
                 .arg(title(picture.card), toQt(picture.shownName)));
     if (m_plan.back)
-        add(*m_plan.back, QStringLiteral("Back"),
-            QStringLiteral("Card back, from %1").arg(toQt(m_plan.back->shownName)));
+        add(*m_plan.back, tr("Back"), tr("Card back, from %1").arg(toQt(m_plan.back->shownName)));
     if (m_plan.blank)
         add(*m_plan.blank, QStringLiteral("0 %1").arg(title(0)),
-            QStringLiteral("Blank card, from %1").arg(toQt(m_plan.blank->shownName)));
+            tr("Blank card, from %1").arg(toQt(m_plan.blank->shownName)));
     for (const UnplacedPicture& picture : m_plan.unplaced)
         new QListWidgetItem(
             QStringLiteral("%1 (%2)").arg(toQt(picture.shownName), toQt(picture.reason)),
@@ -293,20 +285,20 @@ void ImportDeckDialog::showPlan()
 
     QString summary;
     if (!m_read) {
-        summary = QStringLiteral("Choose a folder of JPEG or PNG pictures.");
+        summary = tr("Choose a folder of JPEG or PNG pictures.");
     } else if (m_plan.complete()) {
-        summary = QStringLiteral("A deck of %1 cards, numbered %2. %3 reversed pictures are "
-                                 "made by turning the normal ones.")
-                      .arg(m_plan.deckSize)
-                      .arg(m_plan.numbering == Numbering::Common
-                               ? QStringLiteral("00–77")
-                               : QStringLiteral("as the program's cards 1–78"))
-                      .arg(m_plan.turned());
+        summary =
+            tr("A deck of %1 cards, numbered %2. %3 reversed pictures are "
+               "made by turning the normal ones.")
+                .arg(m_plan.deckSize)
+                .arg(m_plan.numbering == Numbering::Common ? QStringLiteral("00–77")
+                                                           : tr("as the program's cards 1–78"))
+                .arg(m_plan.turned());
     } else {
         QStringList missing;
         for (const int card : m_plan.missing)
             missing << QString::number(card);
-        summary = QStringLiteral("No deck of 22 or 78 cards: %1 missing (%2).")
+        summary = tr("No deck of 22 or 78 cards: %1 missing (%2).")
                       .arg(m_plan.missing.size())
                       .arg(missing.join(QStringLiteral(", ")));
     }

@@ -1,6 +1,5 @@
 #include "gui/reference/MyDecksPage.h"
 
-#include "core/cards/Card.h"
 #include "core/reference/DeckPage.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
@@ -22,18 +21,14 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state),
       m_decks(named(new QListWidget(this), QStringLiteral("FileListBox2")))
 {
-    m_decks->setAccessibleName(QStringLiteral("Decks"));
-    auto* group =
-        makeGroup(QStringLiteral("GroupBox1"), QStringLiteral("View / Change Tarot Deck"), this);
-    auto* more = makeButton(QStringLiteral("ButtonDMTD"),
-                            QStringLiteral("Download More Tarot Decks"), group);
-    auto* import =
-        makeButton(QStringLiteral("ButtonImportDeck"), QStringLiteral("Import Deck…"), group);
+    m_decks->setAccessibleName(tr("Decks"));
+    auto* group = makeGroup(QStringLiteral("GroupBox1"), tr("View / Change Tarot Deck"), this);
+    auto* more = makeButton(QStringLiteral("ButtonDMTD"), tr("Download More Tarot Decks"), group);
+    auto* import = makeButton(QStringLiteral("ButtonImportDeck"), tr("Import Deck…"), group);
     more->setAccessibleName(more->text());
     import->setAccessibleName(import->text());
-    // Made once, so the second language reaches its captions too.
-    m_import = new ImportDeckDialog(state, this);
-    m_noDeck = makeLabel(QStringLiteral("LabelNoDeck"), toQt(kNoDeckMessage), group);
+    m_noDeck = makeLabel(QStringLiteral("LabelNoDeck"),
+                         tr("Please add a deck to the cards folder."), group);
     m_noDeck->hide();
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_noDeck);
@@ -45,7 +40,7 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     setTabOrder(import, more);
     m_decks->setMaximumWidth(260);
     m_view = named(new HtmlView(this), QStringLiteral("CppWebBrowser3"));
-    m_view->setAccessibleName(QStringLiteral("Deck page"));
+    m_view->setAccessibleName(tr("Deck page"));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(m_view, 1);
@@ -64,12 +59,7 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     });
     connect(more, &QPushButton::clicked, this,
             [this] { m_state.openSitePage(QStringLiteral("/en/downloads/")); });
-    connect(import, &QPushButton::clicked, m_import, &ImportDeckDialog::start);
-    connect(m_import, &ImportDeckDialog::deckImported, this, [this](const QString& deck) {
-        const auto found = m_decks->findItems(deck, Qt::MatchExactly);
-        if (!found.isEmpty())
-            m_decks->setCurrentItem(found.constFirst());
-    });
+    connect(import, &QPushButton::clicked, this, &MyDecksPage::openImport);
     connect(&state.lists(), &FolderLists::changed, this, &MyDecksPage::fillDecks);
     auto* binder = new Binder(state, this);
     binder->onRefresh([this] { refresh(); });
@@ -87,6 +77,19 @@ void MyDecksPage::fillDecks()
     showDeck();
 }
 
+void MyDecksPage::openImport()
+{
+    if (!m_import) {
+        m_import = new ImportDeckDialog(m_state, this);
+        connect(m_import, &ImportDeckDialog::deckImported, this, [this](const QString& deck) {
+            const auto found = m_decks->findItems(deck, Qt::MatchExactly);
+            if (!found.isEmpty())
+                m_decks->setCurrentItem(found.constFirst());
+        });
+    }
+    m_import->start();
+}
+
 void MyDecksPage::showDeck()
 {
     const auto& deck = m_state.preferences.selectedDeck;
@@ -99,7 +102,7 @@ void MyDecksPage::showDeck()
                 .pageWritten) {
             m_view->showFile(deckPageFile(m_state.folder()));
             // Each picture has its number above and its title below it.
-            m_view->setAccessibleName(QStringLiteral("Deck page: %1").arg(toQt(*deck)));
+            m_view->setAccessibleName(tr("Deck page: %1").arg(toQt(*deck)));
         }
     } catch (const std::exception&) {
     }

@@ -33,12 +33,14 @@ public:
 
 private:
     void refresh();
+    // Opens "Import Deck", made the first time it is asked for.
+    void openImport();
 
     AppState& m_state;
     QListWidget* m_decks;
     QLabel* m_noDeck;
     HtmlView* m_view;
-    ImportDeckDialog* m_import;
+    ImportDeckDialog* m_import = nullptr;
     std::optional<std::string> m_shownDeck;
 };
 

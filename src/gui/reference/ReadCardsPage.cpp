@@ -32,8 +32,8 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
     : CardToolPage(
           state, parent,
           {QStringLiteral("ListBox10"), QStringLiteral("CheckListBox3"),
-           QStringLiteral("CheckBox14"), QStringLiteral("ButtonReadCard"),
-           QStringLiteral("Read the Card"), QStringLiteral("CppWebBrowser5")},
+           QStringLiteral("CheckBox14"), QStringLiteral("ButtonReadCard"), tr("Read the Card"),
+           QStringLiteral("CppWebBrowser5")},
           [](const AppState& s) { return s.lists().sources(); },
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& sources, const std::vector<bool>& checks) {
@@ -44,15 +44,14 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
           })
 {
     const LabeledEdit query = makeLabeledEdit(QStringLiteral("EditSearchDescriptions"),
-                                              QStringLiteral("Search in the descriptions:"), this);
+                                              tr("Search in the descriptions:"), this);
     m_query = query.edit;
-    m_query->setAccessibleName(QStringLiteral("Search in the descriptions"));
+    m_query->setAccessibleName(tr("Search in the descriptions"));
     m_query->setFixedWidth(160);
-    auto* find =
-        makeButton(QStringLiteral("ButtonSearchDescriptions"), QStringLiteral("Find"), this);
+    auto* find = makeButton(QStringLiteral("ButtonSearchDescriptions"), tr("Find"), this);
     find->setAccessibleName(find->text());
     m_found = named(new QListWidget(this), QStringLiteral("ListBoxFoundCards"));
-    m_found->setAccessibleName(QStringLiteral("Cards found"));
+    m_found->setAccessibleName(tr("Cards found"));
     m_found->setFixedWidth(220);
     m_outcome = makeLabel(QStringLiteral("LabelFoundCards"), QString(), this);
     m_outcome->setFixedWidth(220);
@@ -85,12 +84,12 @@ void ReadCardsPage::search()
     m_found->clear();
     m_outcome->clear();
     if (m_query->text().trimmed().isEmpty()) {
-        showOutcome(m_outcome, QStringLiteral("Type the words to search for."));
+        showOutcome(m_outcome, tr("Type the words to search for."));
         return;
     }
     const std::vector<bool> checked = checks();
     if (std::find(checked.begin(), checked.end(), true) == checked.end()) {
-        showOutcome(m_outcome, QStringLiteral("Check the description sources to search in."));
+        showOutcome(m_outcome, tr("Check the description sources to search in."));
         return;
     }
     std::vector<int> cards;
@@ -104,12 +103,12 @@ void ReadCardsPage::search()
         const QString title = toQt(titles.at(static_cast<std::size_t>(card)));
         auto* item = new QListWidgetItem(QStringLiteral("%1 %2").arg(card).arg(title), m_found);
         item->setData(Qt::UserRole, card);
-        item->setData(Qt::AccessibleTextRole, QStringLiteral("Card %1: %2").arg(card).arg(title));
+        item->setData(Qt::AccessibleTextRole, tr("Card %1: %2").arg(card).arg(title));
     }
-    showOutcome(m_outcome,
-                cards.empty()       ? QStringLiteral("No card's description holds these words.")
-                : cards.size() == 1 ? QStringLiteral("1 card found.")
-                                    : QStringLiteral("%1 cards found.").arg(cards.size()));
+    showOutcome(m_outcome, cards.empty() ? tr("No card's description holds these words.")
+                           : cards.size() == 1
+                               ? tr("1 card found.")
+                               : tr("%n cards found.", nullptr, static_cast<int>(cards.size())));
 }
 
 } // namespace kestrava

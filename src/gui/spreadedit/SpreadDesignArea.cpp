@@ -132,22 +132,19 @@ void PositionMarker::keyPressEvent(QKeyEvent* event)
     emit nudged(m_index, snapPosition({place.x(), place.y()}));
 }
 
-SpreadDesignArea::SpreadDesignArea(AppState& state, QWidget* parent)
-    : QScrollArea(parent), m_russian(state.services().language == QLatin1String("RU"))
+SpreadDesignArea::SpreadDesignArea(AppState& state, QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("ScrollBoxDesign"));
     setFixedSize(426, 311);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAccessibleName(m_russian ? QStringLiteral("Поле разметки расклада")
-                                : QStringLiteral("Spread design area"));
+    setAccessibleName(tr("Spread design area"));
     auto* frame = new QFrame;
     frame->setFixedSize(kDesignWidth + 4, kDesignHeight + 4);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_surface = new DesignSurface(state, frame);
     m_surface->setObjectName(QStringLiteral("PaintBoxDesign"));
     m_surface->move(2, 2);
-    m_surface->setAccessibleName(m_russian ? QStringLiteral("Сетка позиций расклада")
-                                           : QStringLiteral("Grid of the spread's positions"));
+    m_surface->setAccessibleName(tr("Grid of the spread's positions"));
     setWidget(frame);
     for (int i = 0; i < kMarkerCount; ++i) {
         auto* marker = new PositionMarker(i, m_surface);
@@ -160,8 +157,7 @@ SpreadDesignArea::SpreadDesignArea(AppState& state, QWidget* parent)
 
 void SpreadDesignArea::showDesign(const SpreadDesign& design)
 {
-    const QString name =
-        m_russian ? QStringLiteral("Позиция %1: %2, %3") : QStringLiteral("Marker %1 at %2, %3");
+    const QString name = tr("Marker %1 at %2, %3");
     for (int i = 0; i < kMarkerCount; ++i) {
         PositionMarker* marker = m_markers[static_cast<std::size_t>(i)];
         const DesignPosition p = design.markers[static_cast<std::size_t>(i)];

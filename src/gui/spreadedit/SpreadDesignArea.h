@@ -59,7 +59,6 @@ signals:
     void markerNudged(int index, DesignPosition position);
 
 private:
-    bool m_russian;
     DesignSurface* m_surface;
     std::array<PositionMarker*, kMarkerCount> m_markers{};
 };

@@ -121,47 +121,39 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     connect(m_area, &SpreadDesignArea::markerNudged, this, &SpreadEditorPage::markerNudged);
 
     m_grid = named(new QTableWidget(kMarkerCount, 2, this), QStringLiteral("sg"));
-    const bool russian = state.services().language == QLatin1String("RU");
-    const QString meaningHeading = russian ? QStringLiteral("Значение карты в раскладе")
-                                           : QStringLiteral("Meaning of card in the Spread");
+    const QString meaningHeading = tr("Meaning of card in the Spread");
     // The count edit and the track bar have no caption of their own.
-    const QString countName =
-        russian ? QStringLiteral("Количество карт") : QStringLiteral("Number of Cards");
-    m_grid->setHorizontalHeaderLabels(
-        {russian ? QStringLiteral("№") : QStringLiteral("#"), meaningHeading});
+    const QString countName = tr("Number of Cards");
+    m_grid->setHorizontalHeaderLabels({tr("#"), meaningHeading});
     m_grid->verticalHeader()->hide();
     m_grid->setColumnWidth(0, 20);
     m_grid->setColumnWidth(1, 381);
     m_grid->setAccessibleName(meaningHeading);
     // Tab leaves the table; the arrow keys move within it.
     m_grid->setTabKeyNavigation(false);
-    const QString empty = russian ? QStringLiteral("пусто") : QStringLiteral("empty");
+    const QString empty = tr("empty");
     for (int row = 0; row < kMarkerCount; ++row) {
         m_grid->setRowHeight(row, 20);
-        const QString position = russian ? QStringLiteral("Позиция %1").arg(row + 1)
-                                         : QStringLiteral("Position %1").arg(row + 1);
         auto* number = new QTableWidgetItem(QString::number(row + 1));
-        number->setData(Qt::AccessibleTextRole, position);
+        number->setData(Qt::AccessibleTextRole, tr("Position %1").arg(row + 1));
         number->setFlags(Qt::ItemIsEnabled);
         m_grid->setItem(row, 0, number);
-        const QString meaning = russian ? QStringLiteral("Позиция %1, значение: ").arg(row + 1)
-                                        : QStringLiteral("Position %1 meaning: ").arg(row + 1);
-        m_grid->setItem(row, 1, new SpokenCell(QString(), meaning, empty));
+        m_grid->setItem(row, 1,
+                        new SpokenCell(QString(), tr("Position %1 meaning: ").arg(row + 1), empty));
     }
 
     const LabeledEdit title =
-        makeLabeledEdit(QStringLiteral("LESpreadTitle"), QStringLiteral("Spread Title:"), this);
+        makeLabeledEdit(QStringLiteral("LESpreadTitle"), tr("Spread Title:"), this);
     m_title = title.edit;
-    m_title->setAccessibleName(QStringLiteral("Spread Title:"));
-    auto* descriptionLabel =
-        makeLabel(QStringLiteral("Label54"), QStringLiteral("Spread Description:"), this);
+    m_title->setAccessibleName(tr("Spread Title:"));
+    auto* descriptionLabel = makeLabel(QStringLiteral("Label54"), tr("Spread Description:"), this);
     m_description = named(new QPlainTextEdit(this), QStringLiteral("MemoSpreadDescription"));
-    m_description->setAccessibleName(QStringLiteral("Spread Description:"));
+    m_description->setAccessibleName(tr("Spread Description:"));
     m_description->setTabChangesFocus(true);
     descriptionLabel->setBuddy(m_description);
-    auto* commentsLabel = makeLabel(QStringLiteral("Label55"), QStringLiteral("Comments:"), this);
+    auto* commentsLabel = makeLabel(QStringLiteral("Label55"), tr("Comments:"), this);
     m_comments = named(new QPlainTextEdit(this), QStringLiteral("MemoSpreadComments"));
-    m_comments->setAccessibleName(QStringLiteral("Comments:"));
+    m_comments->setAccessibleName(tr("Comments:"));
     m_comments->setTabChangesFocus(true);
     commentsLabel->setBuddy(m_comments);
 
@@ -169,23 +161,22 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
     m_addCards->setMaxLength(2);
     m_addCards->setFixedWidth(40);
     m_addCards->setAccessibleName(countName);
-    auto* setCards =
-        makeButton(QStringLiteral("BAddCards"), QStringLiteral("Set Number of Cards"), this);
+    auto* setCards = makeButton(QStringLiteral("BAddCards"), tr("Set Number of Cards"), this);
     m_totalCards = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("LETotalCards"));
     m_totalCards->hide();
-    auto* note = makeLabel(QStringLiteral("Label56"), QStringLiteral("* - up to 30 cards"), this);
+    auto* note = makeLabel(QStringLiteral("Label56"), tr("* - up to 30 cards"), this);
     note->hide();
     m_trackBar = named(new QSlider(Qt::Horizontal, this), QStringLiteral("TrackBar1"));
     m_trackBar->setRange(1, kMarkerCount);
     m_trackBar->setAccessibleName(countName);
-    auto* newButton = makeButton(QStringLiteral("BNewCSpread"), QStringLiteral("New"), this);
-    m_save = makeButton(QStringLiteral("BSaveCSpread"), QStringLiteral("Save"), this);
-    auto* listLabel = makeLabel(QStringLiteral("Label57"), QStringLiteral("Spreads List:"), this);
+    auto* newButton = makeButton(QStringLiteral("BNewCSpread"), tr("New"), this);
+    m_save = makeButton(QStringLiteral("BSaveCSpread"), tr("Save"), this);
+    auto* listLabel = makeLabel(QStringLiteral("Label57"), tr("Spreads List:"), this);
     m_list = named(new QListWidget(this), QStringLiteral("FLBSpreads"));
-    m_list->setAccessibleName(QStringLiteral("Spreads List:"));
+    m_list->setAccessibleName(tr("Spreads List:"));
     listLabel->setBuddy(m_list);
-    m_load = makeButton(QStringLiteral("BLoadCSpread"), QStringLiteral("Load"), this);
-    m_delete = makeButton(QStringLiteral("BDeleteCSpread"), QStringLiteral("Delete"), this);
+    m_load = makeButton(QStringLiteral("BLoadCSpread"), tr("Load"), this);
+    m_delete = makeButton(QStringLiteral("BDeleteCSpread"), tr("Delete"), this);
     for (QPushButton* b : {setCards, newButton, m_save, m_load, m_delete})
         b->setAccessibleName(b->text());
 
@@ -434,10 +425,7 @@ void SpreadEditorPage::BSaveCSpreadClick()
         if (outcome == SaveOutcome::Declined)
             m_title->setFocus();
         if (outcome == SaveOutcome::Saved)
-            announce(m_save, (m_state.services().language == QLatin1String("RU")
-                                  ? QStringLiteral("Сохранено: %1.srml")
-                                  : QStringLiteral("Saved: %1.srml"))
-                                 .arg(toQt(m_design.title)));
+            announce(m_save, tr("Saved: %1.srml").arg(toQt(m_design.title)));
         // The New Reading list and this one refill from the folder.
         m_state.lists().rebuildSpreads();
         refillList();
@@ -462,8 +450,7 @@ void SpreadEditorPage::BLoadCSpreadClick()
     m_area->scrollToTop();
     if (report.truncated) {
         const QString message =
-            QStringLiteral("The spread has %1 positions; the first 30 were loaded.")
-                .arg(report.positionLines);
+            tr("The spread has %1 positions; the first 30 were loaded.").arg(report.positionLines);
         if (auto* main = qobject_cast<QMainWindow*>(window()))
             main->statusBar()->showMessage(message);
     }

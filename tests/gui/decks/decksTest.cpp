@@ -277,13 +277,18 @@ void DecksTest::theProgressSpeaksTheSecondLanguage()
     ProgramFixture fixture;
     fixture.language = QStringLiteral("RU");
     const auto window = fixture.start();
-    auto* progress = widget<QProgressDialog>(window.get(), "ImportProgressDialog");
+    showPageOf(widget<QWidget>(window.get(), "ButtonImportDeck"));
+    click(window.get(), "ButtonImportDeck");
+    auto* dialog = window->findChild<ImportDeckDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* progress = widget<QProgressDialog>(dialog, "ImportProgressDialog");
     QCOMPARE(progress->windowTitle(), QStringLiteral("Импорт колоды"));
     QCOMPARE(widget<QLabel>(progress, "LabelImportProgress")->text(),
              QStringLiteral("Запись картинок карт…"));
     auto* stop = widget<QPushButton>(progress, "ButtonImportStop");
     QCOMPARE(stop->text(), QStringLiteral("Отмена"));
     QCOMPARE(stop->accessibleName(), QStringLiteral("Отмена"));
+    dialog->reject();
 }
 
 void DecksTest::theThumbnailIsTheCardAsWritten()

@@ -126,13 +126,19 @@ void KeyboardTest::theImportDialogTakesTheKeysAtEveryOpening()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     auto* open = widget<QPushButton>(window.get(), "ButtonImportDeck");
     showPageOf(open);
-    auto* dialog = window->findChild<ImportDeckDialog*>();
-    auto* folder = widget<QLineEdit>(dialog, "EditImportFolder");
+    ImportDeckDialog* dialog = nullptr;
+    QLineEdit* folder = nullptr;
     for (int opening = 0; opening < 2; ++opening) {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         open->setFocus();
         press(Qt::Key_Space);
+        // Made at the first opening; the second opens the same dialog.
+        auto* opened = window->findChild<ImportDeckDialog*>();
+        QVERIFY(opened);
+        QVERIFY(!dialog || opened == dialog);
+        dialog = opened;
+        folder = widget<QLineEdit>(dialog, "EditImportFolder");
         QVERIFY(dialog->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTRY_COMPARE(focused(), folder);
