@@ -78,7 +78,10 @@ Search takeSearch(std::vector<std::string>& args, const ProgramFolder& home)
     }
     if (reversed && upright)
         throw Error("--reversed and --upright cannot be given together.");
-    search.card = parseCardQuery(cardText, readStoredSettings(home).titles);
+    // A number needs no title set.
+    search.card = parseCardQuery(cardText, {});
+    if (!search.card)
+        search.card = parseCardQuery(cardText, readStoredSettings(home).titles);
     if (!search.card)
         throw Error("--card needs a card number from 1 to 78 or a card title, not \"" + cardText +
                     "\"");

@@ -115,10 +115,14 @@ Lines stalkerLines(const StalkerReport& report, const std::vector<std::string>& 
     if (csv)
         return lines;
     lines.push_back("Cards that came back in 3 or more readings in a row: " +
-                    std::to_string(report.runs.size()));
-    for (const CardRun& run : report.runs)
-        lines.push_back("  " + titleOf(titles, run.card) + ": " +
-                        std::to_string(run.readings.size()) + " readings");
+                    std::to_string(report.runs.size()) + " (chance alone gives about " +
+                    number("%.1f", report.expectedRuns) + ")");
+    constexpr std::size_t kRunsShown = 10;
+    for (std::size_t i = 0; i < report.runs.size() && i < kRunsShown; ++i)
+        lines.push_back("  " + titleOf(titles, report.runs[i].card) + ": " +
+                        std::to_string(report.runs[i].readings.size()) + " readings");
+    if (report.runs.size() > kRunsShown)
+        lines.push_back("  ... and " + std::to_string(report.runs.size() - kRunsShown) + " more");
     if (report.blanks > 0)
         lines.push_back("Blank cards, not tested: " + std::to_string(report.blanks));
     return lines;
@@ -190,7 +194,8 @@ int runStats(Invocation& in)
                   "            in a reading of k cards is k/n for a deck of n; the count is\n"
                   "            tested against the exact distribution of that sum, and p is\n"
                   "            corrected by Holm's method over the n cards. The text also\n"
-                  "            names the cards that fell in 3 or more readings in a row.\n"
+                  "            names the cards that fell in 3 or more readings in a row\n"
+                  "            (the longest ten), with how many runs chance alone gives.\n"
                   "--pairs     the pairs of cards that fell together more often than chance,\n"
                   "            most significant first; --csv: card_a,card_b,count,expected,p\n"
                   "            with card_a < card_b. Chance for a pair in a reading of k cards\n"

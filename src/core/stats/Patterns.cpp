@@ -221,7 +221,7 @@ long long minuteOf(const CountedReading& reading)
     return static_cast<long long>(*reading.day) * 1440 + moment->hour * 60 + moment->minute;
 }
 
-std::vector<CardRun> runsOf(const ReadingCollection& collection,
+std::vector<CardRun> runsOf(const ReadingCollection& collection, int deckSize, double& expected,
                             const std::vector<Counted>& counted)
 {
     std::vector<std::pair<long long, const Counted*>> dated;
@@ -231,6 +231,15 @@ std::vector<CardRun> runsOf(const ReadingCollection& collection,
     }
     std::stable_sort(dated.begin(), dated.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    expected = 0.0;
+    for (std::size_t t = 0; t + 2 < dated.size(); ++t) {
+        const auto chance = [&](std::size_t at) {
+            return static_cast<double>(dated[at].second->k) / deckSize;
+        };
+        expected +=
+            (t == 0 ? 1.0 : 1.0 - chance(t - 1)) * chance(t) * chance(t + 1) * chance(t + 2);
+    }
+    expected *= deckSize;
     std::vector<CardRun> runs;
     std::array<std::vector<std::size_t>, kCardIdentifiers> open;
     std::array<std::size_t, kCardIdentifiers> last{};
@@ -319,7 +328,7 @@ StalkerReport stalkerCards(const ReadingCollection& collection, const StatsFilte
                          return moreSignificant(a.p, a.count, b.p, b.count);
                      });
     fillReadings(report.cards, counted);
-    report.runs = runsOf(collection, counted);
+    report.runs = runsOf(collection, deckSize, report.expectedRuns, counted);
     return report;
 }
 

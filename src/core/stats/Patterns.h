@@ -59,6 +59,11 @@ struct StalkerReport
     std::vector<CardPattern> cards;
     // Every run of 3 or more, longest first, then earliest, then card order.
     std::vector<CardRun> runs;
+    // How many such runs chance alone would give (readings of many cards make
+    // many): the sum over the cards and the dated readings in order of the
+    // chance that a run starts there, (1 - p[t-1]) p[t] p[t+1] p[t+2] with
+    // p = k/n.
+    double expectedRuns = 0.0;
 };
 
 StalkerReport stalkerCards(const ReadingCollection& collection, const StatsFilter& filter,

@@ -199,7 +199,9 @@ TEST_F(PatternsCommand, StalkersArePlantedCardsMostSignificantFirst)
     EXPECT_NE(text.out.find("  The Star: 10 times, 0.38 by chance, p = "), std::string::npos)
         << text.out;
     // Anna's readings are every third day: the Star fell in ten in a row.
-    EXPECT_NE(text.out.find("in a row: 1\n  The Star: 10 readings"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("in a row: 1 (chance alone gives about 0.0)\n  The Star: 10 readings"),
+              std::string::npos)
+        << text.out;
 }
 
 TEST_F(PatternsCommand, APlantedPairComesFirst)

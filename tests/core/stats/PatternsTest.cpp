@@ -172,6 +172,19 @@ TEST(StalkerCards, FairJournalsShowAtMostAChanceFew)
     EXPECT_LE(journalsWithPairs, 3);
 }
 
+TEST(StalkerCards, RunsInFairJournalsAreAsManyAsChanceGives)
+{
+    double runs = 0;
+    double expected = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const StalkerReport report = stalkerCards(fairJournal(seed, 200, {10, 7}), {}, 78);
+        runs += static_cast<double>(report.runs.size());
+        expected += report.expectedRuns;
+    }
+    EXPECT_GT(expected, 100.0);
+    EXPECT_NEAR(runs / expected, 1.0, 0.15) << runs << " runs, " << expected << " expected";
+}
+
 TEST(StalkerCards, PValuesAreTheExactTailCorrectedByHolm)
 {
     // Readings of 1, 3 and 10 cards: the chances differ per reading.
@@ -290,6 +303,11 @@ TEST(StalkerCards, ACardInThreeOrMoreReadingsInARowByDate)
     EXPECT_EQ(report.runs[0].readings, (std::vector<std::size_t>{2, 0, 4, 5}));
     EXPECT_EQ(report.runs[1].card, 8);
     EXPECT_EQ(report.runs[1].readings, (std::vector<std::size_t>{0, 4, 5}));
+    // Chance alone: 2 of 78 cards a reading but the last (1 of 78).
+    const double a = 2 / 78.0;
+    const double b = 1 / 78.0;
+    EXPECT_NEAR(report.expectedRuns,
+                78 * (a * a * a + 3 * (1 - a) * a * a * a + (1 - a) * a * a * b), 1e-15);
 
     // The period cuts the run: May 3 to 5 keeps 7 and 8 for three readings.
     StatsFilter filter;
