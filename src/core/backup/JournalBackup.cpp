@@ -5,6 +5,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalArchive.h"
 #include "core/backup/Sha256.h"
+#include "core/diary/SyncNames.h"
 
 #include <algorithm>
 #include <archive.h>
@@ -33,8 +34,10 @@ std::string twoDigits(int value)
 void addFolderFiles(const ProgramFolder& folder, const std::string& relative,
                     std::vector<std::string>& names)
 {
+    // A sync tool's own temporary and lock files are not the journal's.
     for (const std::string& name : listFiles(folder.root() / relative))
-        if (!isTemporaryFileName(name))
+        if (!isTemporaryFileName(name) &&
+            classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
             names.push_back(relative + "/" + name);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/cards/Card.h"
+#include "core/diary/SyncNames.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
@@ -70,10 +71,13 @@ ReadingStore::ReadingStore(const ProgramFolder& folder, Store store)
 std::vector<std::string> ReadingStore::list() const
 {
     // listFiles leaves out sub-folders and the save path's temporary files,
-    // and sorts; removing ".srml" keeps that order.
-    std::vector<std::string> names = listFiles(m_folder);
-    for (auto& name : names)
-        name = replaceAll(std::move(name), ".srml", "");
+    // and sorts; removing ".srml" keeps that order. A sync tool's own
+    // temporary and lock files are no entries.
+    std::vector<std::string> names;
+    for (std::string& name : listFiles(m_folder)) {
+        if (classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
+            names.push_back(replaceAll(std::move(name), ".srml", ""));
+    }
     return names;
 }
 

@@ -3,7 +3,6 @@
 #include "core/Error.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,24 +35,17 @@ public:
         };
         if (m_fd < 0 || ::fstatat(m_fd, file.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode))
             return {};
-        return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                    status.st_mtim.tv_nsec,
-                static_cast<std::int64_t>(status.st_size)};
-    }
-
-    FileStamp ownStamp() const
-    {
-        struct stat status
-        {
-        };
-        if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
-            return {};
-        return {static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-                    status.st_mtim.tv_nsec,
-                static_cast<std::int64_t>(status.st_size)};
+        return {nanoseconds(status.st_mtim), static_cast<std::int64_t>(status.st_size),
+                nanoseconds(status.st_ctim), static_cast<std::uint64_t>(status.st_ino),
+                static_cast<std::uint64_t>(status.st_dev)};
     }
 
 private:
+    static std::int64_t nanoseconds(const timespec& time)
+    {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    }
+
     int m_fd;
 };
 
@@ -114,18 +106,10 @@ IndexedReading StoreIndex::readEntry(const std::string& name, const FileStamp& s
 bool StoreIndex::refresh()
 {
     const FolderHandle folder(m_store.folder());
-    // Adding, removing or renaming a file changes the folder's time. A time
-    // that was already a second old when the folder was last listed cannot
-    // hide a change made in the same tick, so the names are still those.
-    const FileStamp folderStamp = folder.ownStamp();
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    const bool sameFolder =
-        m_read && folderStamp.modified >= 0 && folderStamp == m_folderStamp && m_folderSettled;
-    const std::vector<std::string> names = sameFolder ? this->names() : m_store.list();
-    m_folderStamp = folderStamp;
-    m_folderSettled = now - folderStamp.modified > 1'000'000'000;
+    // The names are listed every time: copy and sync tools put a folder's
+    // time back after they add or remove a file, so that time vouches for
+    // nothing.
+    const std::vector<std::string> names = m_store.list();
     std::vector<FileStamp> stamps;
     stamps.reserve(names.size());
     for (const std::string& name : names)
@@ -165,16 +149,59 @@ bool StoreIndex::refresh()
     m_read = true;
     if (changed) {
         ++m_generation;
+        markConflictCopies();
         sortDays();
     }
     return changed;
+}
+
+void StoreIndex::markConflictCopies()
+{
+    std::unordered_map<std::string, std::size_t> positions;
+    positions.reserve(m_entries.size());
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        positions.emplace(m_entries[i].name, i);
+    for (IndexedReading& entry : m_entries) {
+        entry.versionOf.clear();
+        entry.syncTool.reset();
+        const StoreFileName file = classifyStoreFile(entry.name + ".srml");
+        if (file.kind != StoreFileKind::ConflictCopy)
+            continue;
+        // A copy whose reading is gone stands for the reading itself.
+        const std::string original = file.original.substr(0, file.original.size() - 5);
+        if (positions.count(original) == 0)
+            continue;
+        entry.versionOf = original;
+        entry.syncTool = file.tool;
+    }
+}
+
+std::vector<std::size_t> StoreIndex::conflictCopiesOf(std::size_t position) const
+{
+    std::vector<std::size_t> copies;
+    const std::string& name = m_entries.at(position).name;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].versionOf == name)
+            copies.push_back(i);
+    }
+    return copies;
+}
+
+std::vector<std::size_t> StoreIndex::conflictCopies() const
+{
+    std::vector<std::size_t> copies;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].isConflictCopy())
+            copies.push_back(i);
+    }
+    return copies;
 }
 
 void StoreIndex::sortDays()
 {
     m_byDay.clear();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].day)
+        if (m_entries[i].day && !m_entries[i].isConflictCopy())
             m_byDay.emplace_back(*m_entries[i].day, i);
     }
     std::sort(m_byDay.begin(), m_byDay.end());
@@ -222,7 +249,10 @@ std::vector<std::size_t> StoreIndex::entriesOfDay(int day) const
 
 int StoreIndex::undatedCount() const
 {
-    return static_cast<int>(m_entries.size() - m_byDay.size());
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const IndexedReading& entry) {
+            return !entry.day && !entry.isConflictCopy();
+        }));
 }
 
 std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year) const
@@ -230,7 +260,8 @@ std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year) con
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const IndexedReading& entry = m_entries[i];
-        if (entry.moment && fallsOnThisDay(*entry.moment, month, day, year))
+        if (entry.moment && !entry.isConflictCopy() &&
+            fallsOnThisDay(*entry.moment, month, day, year))
             found.push_back(i);
     }
     std::stable_sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {
@@ -242,6 +273,8 @@ std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year) con
 void StoreIndex::collectInto(ReadingCollection& collection) const
 {
     for (const IndexedReading& entry : m_entries) {
+        if (entry.isConflictCopy())
+            continue;
         if (entry.counted)
             collection.readings.push_back(*entry.counted);
         else

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/diary/ReadingStore.h"
 #include "core/diary/StoreFilter.h"
+#include "core/diary/SyncNames.h"
 #include "core/stats/CardStatistics.h"
 
 #include <cstddef>
@@ -15,12 +16,17 @@
 
 namespace kestrava {
 
-// The time and size of an entry's file as it was when read; both -1 when
-// there was no regular file to read.
+// What tells an entry's file apart from the one read before: its times, its
+// size and the file itself (an edit that keeps the size and puts the time
+// back still changes the change time; a file replaced by a rename is another
+// inode). All -1 or 0 when there was no regular file to read.
 struct FileStamp
 {
     std::int64_t modified = -1; // nanoseconds
     std::int64_t size = -1;
+    std::int64_t changed = -1; // nanoseconds: the inode's change time
+    std::uint64_t inode = 0;
+    std::uint64_t device = 0;
 
     bool operator==(const FileStamp&) const = default;
 };
@@ -37,6 +43,13 @@ struct IndexedReading : IndexedEntry
     // What the statistics count; none with the reason when they cannot.
     std::optional<CountedReading> counted;
     std::string malformed;
+    // For a sync tool's conflict copy of an entry that is listed too: that
+    // entry, and the tool. A copy is a version of its reading, counted once
+    // with it until one of them is let go.
+    std::string versionOf;
+    std::optional<SyncTool> syncTool;
+
+    bool isConflictCopy() const { return !versionOf.empty(); }
 
     // Minutes since 1970: newer readings have larger keys.
     std::int64_t age() const;
@@ -47,8 +60,8 @@ struct IndexedReading : IndexedEntry
 bool fallsOnThisDay(const DateTime& date, int month, int day, int year);
 
 // The details of every entry of one store, read once. A refresh lists the
-// folder again and reads only the entries that are new or whose file's time
-// or size changed; entries whose file went are dropped.
+// folder again and reads only the entries that are new or whose file's stamp
+// changed; entries whose file went are dropped.
 class StoreIndex
 {
 public:
@@ -79,14 +92,20 @@ public:
     std::vector<std::size_t> entriesOfDay(int day) const;
     // The entries no date-time pattern gives a date for.
     int undatedCount() const;
+    // The conflict copies of the entry at that position, in list order.
+    std::vector<std::size_t> conflictCopiesOf(std::size_t position) const;
+    // Every conflict copy, in list order.
+    std::vector<std::size_t> conflictCopies() const;
     // The entries of that month and day in the years before `year`, newest first.
     std::vector<std::size_t> onThisDay(int month, int day, int year) const;
 
-    // Appends the countable readings and the malformed files to a collection.
+    // Appends the countable readings and the malformed files to a collection;
+    // a conflict copy is counted with its reading, not again.
     void collectInto(ReadingCollection& collection) const;
 
 private:
     IndexedReading readEntry(const std::string& name, const FileStamp& stamp) const;
+    void markConflictCopies();
     void sortDays();
 
     ReadingStore m_store;
@@ -95,10 +114,6 @@ private:
     std::vector<std::pair<int, std::size_t>> m_byDay;
     bool m_read = false;
     std::uint64_t m_generation = 0;
-    // The folder's own time when it was last listed, and whether that time
-    // was old enough then to vouch for the names.
-    FileStamp m_folderStamp;
-    bool m_folderSettled = false;
 };
 
 } // namespace kestrava

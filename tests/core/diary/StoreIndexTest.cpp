@@ -142,7 +142,6 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     write("kept", "2024-03-05");
     write("edited", "2024-03-05");
     write("gone", "2024-03-05");
-    // A folder time well in the past vouches for the names.
     const fs::path folder = home.root() / "database";
     fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::seconds(10));
     StoreIndex index(home.folder(), Store::Database);
@@ -188,6 +187,93 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     EXPECT_FALSE(index.entries()[0].details);
     EXPECT_EQ(index.undatedCount(), 1);
     EXPECT_EQ(index.monthCounts(2025, 7)[1], 1);
+}
+
+// What copy and sync tools do: they change a store from outside and put the
+// times of the folder and of the file back as they were.
+TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
+{
+    write("a", "2024-03-05");
+    write("b", "2024-03-05");
+    const fs::path folder = home.root() / "database";
+    const auto settled = fs::last_write_time(folder) - std::chrono::seconds(10);
+    fs::last_write_time(folder, settled);
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    ASSERT_EQ(index.names(), (std::vector<std::string>{"a", "b"}));
+
+    // Removed, the folder's time put back: no ghost stays listed.
+    fs::remove(folder / "b.srml");
+    fs::last_write_time(folder, settled);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.names(), (std::vector<std::string>{"a"}));
+
+    // Added the same way: it shows.
+    write("c", "2025-01-02");
+    fs::last_write_time(folder, settled);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.names(), (std::vector<std::string>{"a", "c"}));
+
+    // Edited in place to the same size, the file's time put back: the change
+    // time tells.
+    const fs::path a = folder / "a.srml";
+    const auto aTime = fs::last_write_time(a);
+    std::string text = home.readRaw("database/a.srml");
+    const auto at = text.find("2024-03-05");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "2024-03-06");
+    home.writeRaw("database/a.srml", text);
+    fs::last_write_time(a, aTime);
+    fs::last_write_time(folder, settled);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 0);
+
+    // Replaced through a rename by a file of the same size and times: another
+    // file, read again.
+    text.replace(at, 10, "2024-03-07");
+    home.writeRaw("database/a.srml.new", text);
+    fs::last_write_time(folder / "a.srml.new", aTime);
+    fs::rename(folder / "a.srml.new", a);
+    fs::last_write_time(folder, settled);
+    EXPECT_TRUE(index.refresh());
+    EXPECT_EQ(index.monthCounts(2024, 3)[7], 1);
+}
+
+TEST_F(StoreIndexTest, AConflictCopyIsCountedOnceWithItsReadingAndToolFilesAreNoEntries)
+{
+    write("a", "2024-03-05");
+    write("a.sync-conflict-20261212-101010-ABCDEFG", "2024-03-05");
+    write("a (Laptop's conflicted copy 2026-12-12)", "2024-03-06");
+    // The reading of this copy is gone: the copy stands for it.
+    write("b (conflicted copy 2026-12-12 101010)", "2023-03-05");
+    home.writeRaw("database/~syncthing~a.srml.tmp", "partial");
+    home.writeRaw("database/.syncthing.a.srml.tmp", "partial");
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    ASSERT_EQ(index.size(), 4u) << "the tools' own files are not listed";
+    const auto a = index.find("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(index.conflictCopiesOf(*a).size(), 2u);
+    EXPECT_EQ(index.conflictCopies().size(), 2u);
+    const auto& copy = index.entries()[*index.find("a.sync-conflict-20261212-101010-ABCDEFG")];
+    EXPECT_EQ(copy.versionOf, "a");
+    EXPECT_EQ(copy.syncTool, SyncTool::Syncthing);
+    EXPECT_FALSE(
+        index.entries()[*index.find("b (conflicted copy 2026-12-12 101010)")].isConflictCopy());
+
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
+    EXPECT_EQ(index.monthCounts(2024, 3)[6], 0);
+    EXPECT_EQ(index.onThisDay(3, 5, 2026).size(), 2u) << "a and b, each once";
+    ReadingCollection collection;
+    index.collectInto(collection);
+    EXPECT_EQ(collection.readings.size(), 2u);
+
+    // Once its reading is let go, the copy counts in its place.
+    std::filesystem::remove(home.root() / "database" / "a.srml");
+    index.refresh();
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
+    EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
 }
 
 TEST_F(StoreIndexTest, TheIndexCountsAsTheStatisticsReadingTheFolderDo)
