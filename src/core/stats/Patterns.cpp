@@ -277,6 +277,12 @@ std::vector<CardRun> runsOf(const ReadingCollection& collection, int deckSize, d
     return runs;
 }
 
+// A deck of 22 or 56 cards, or else the whole deck.
+int knownDeck(int deckSize)
+{
+    return deckSize == kMajorCards || deckSize == kAllCards - kMajorCards ? deckSize : kAllCards;
+}
+
 } // namespace
 
 int deckSizeOf(CardSet cardSet)
@@ -306,12 +312,14 @@ bool inDeck(int card, int deckSize)
 std::vector<CardPattern> cardPatterns(const ReadingCollection& collection,
                                       const StatsFilter& filter, int deckSize)
 {
+    deckSize = knownDeck(deckSize);
     return testCards(countedReadings(collection, filter, deckSize, nullptr), deckSize);
 }
 
 StalkerReport stalkerCards(const ReadingCollection& collection, const StatsFilter& filter,
                            int deckSize)
 {
+    deckSize = knownDeck(deckSize);
     StalkerReport report;
     report.deckSize = deckSize;
     const std::vector<Counted> counted =
@@ -335,6 +343,7 @@ StalkerReport stalkerCards(const ReadingCollection& collection, const StatsFilte
 PairReport cardPairs(const ReadingCollection& collection, const StatsFilter& filter, int deckSize,
                      const PairOptions& options)
 {
+    deckSize = knownDeck(deckSize);
     PairReport report;
     report.deckSize = deckSize;
     const std::vector<Counted> counted = countedReadings(collection, filter, deckSize, nullptr);

@@ -19,7 +19,7 @@ namespace kestrava {
 // A card outside the deck (a major in a reading of a 56-card deck laid before
 // the deck changed) and the blank card are not tested and not counted among a
 // reading's k cards; blank cards are counted apart. A card laid twice in one
-// reading counts once there.
+// reading counts once there. Any other deck size is taken as 78.
 int deckSizeOf(CardSet cardSet);
 bool inDeck(int card, int deckSize);
 

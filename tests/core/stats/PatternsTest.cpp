@@ -258,16 +258,20 @@ TEST(StalkerCards, TheDeckDecidesWhatIsTestedAndBlanksCountApart)
         {78, 78, (2 + 1) / 78.0},
         {22, 22, (1 + 1) / 22.0},
         {56, 56, (1 + 0) / 56.0},
+        {0, 78, (2 + 1) / 78.0}, // no deck of its own: the whole deck
     };
     for (const Case& c : cases) {
         const StalkerReport report = stalkerCards(journal, {}, c.deckSize);
         EXPECT_EQ(report.tested, c.tested);
+        EXPECT_EQ(report.deckSize, c.tested);
+        EXPECT_EQ(cardPairs(journal, {}, c.deckSize).pairsInDeck,
+                  static_cast<std::size_t>(c.tested * (c.tested - 1) / 2));
         EXPECT_EQ(report.blanks, 3);
         const std::vector<CardPattern> all = cardPatterns(journal, {}, c.deckSize);
         ASSERT_EQ(all.size(), static_cast<std::size_t>(c.tested));
         EXPECT_NEAR(all[0].expected, c.expected, 1e-12) << c.deckSize;
         EXPECT_TRUE(std::none_of(all.begin(), all.end(), [&](const CardPattern& p) {
-            return !inDeck(p.card, c.deckSize);
+            return !inDeck(p.card, c.tested);
         }));
     }
     EXPECT_EQ(deckSizeOf(CardSet::All78), 78);
