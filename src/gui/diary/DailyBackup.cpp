@@ -94,16 +94,9 @@ void DailyBackup::tellFailure(const std::string& why)
     if (m_failureTold)
         return;
     m_failureTold = true;
-    const bool russian = m_state.services().language == QLatin1String("RU");
-    const QString before = russian ? QStringLiteral("Ежедневную резервную копию дневника "
-                                                    "сделать не удалось.")
-                                   : QStringLiteral("The daily backup of the journal could not "
-                                                    "be made.");
-    const QString after =
-        russian ? QStringLiteral("Чтобы отключить ежедневную копию, снимите флажок «Резервная "
-                                 "копия дневника раз в день» на вкладке «Настройки», «Сохранение».")
-                : QStringLiteral("To turn the daily backup off, untick \"Back up the journal "
-                                 "once a day\" in Preferences, Save Options.");
+    const QString before = tr("The daily backup of the journal could not be made.");
+    const QString after = tr("To turn the daily backup off, untick \"Back up the journal once a "
+                             "day\" in Preferences, Save Options.");
     m_state.prompter().tell(toBytes(before) + "\n\n" + why + "\n\n" + toBytes(after));
 }
 

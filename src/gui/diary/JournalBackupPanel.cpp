@@ -65,22 +65,10 @@ private:
 
 JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state),
-      m_backUp(makeButton(QStringLiteral("ButtonBackUp"), QStringLiteral("Back Up…"), this)),
-      m_restore(makeButton(QStringLiteral("ButtonRestore"), QStringLiteral("Restore…"), this)),
-      m_withDecks(
-          makeCheck(QStringLiteral("CheckBoxBackupDecks"), QStringLiteral("Include decks"), this)),
-      m_dialog(new RestoreDialog(state.services().language, this))
+      m_backUp(makeButton(QStringLiteral("ButtonBackUp"), tr("Back Up…"), this)),
+      m_restore(makeButton(QStringLiteral("ButtonRestore"), tr("Restore…"), this)),
+      m_withDecks(makeCheck(QStringLiteral("CheckBoxBackupDecks"), tr("Include decks"), this))
 {
-    const bool russian = state.services().language == QLatin1String("RU");
-    m_backingUp = russian ? QStringLiteral("Резервная копия дневника…")
-                          : QStringLiteral("Backing up the journal…");
-    m_restoring = russian ? QStringLiteral("Восстановление дневника…")
-                          : QStringLiteral("Restoring the journal…");
-    m_cancel = russian ? QStringLiteral("Отмена") : QStringLiteral("Cancel");
-    m_undoCaption = russian ? QStringLiteral("Отменить последнее восстановление")
-                            : QStringLiteral("Undo the last restore");
-    m_undoing =
-        russian ? QStringLiteral("Отмена восстановления…") : QStringLiteral("Undoing the restore…");
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{m_backUp, m_restore, m_withDecks})
         button->setAccessibleName(button->text());
@@ -124,8 +112,9 @@ void JournalBackupPanel::backUp()
     const std::filesystem::path backups = backupsFolder(m_state.folder());
     std::error_code ignored;
     std::filesystem::create_directories(backups, ignored);
-    const auto target = prompter.chooseSaveFile("Back Up", kArchiveFilter, backups,
-                                                proposedBackupName(m_state.clock().now()));
+    const auto target =
+        prompter.chooseSaveFile(toBytes(tr("Back Up", "the save dialog's title")), kArchiveFilter,
+                                backups, proposedBackupName(m_state.clock().now()));
     if (!target)
         return;
     // A target the backup may not take is refused before the question of
@@ -139,7 +128,7 @@ void JournalBackupPanel::backUp()
     guarded(prompter, [&] {
         BackupSummary summary;
         {
-            Progress progress(window(), m_backingUp);
+            Progress progress(window(), tr("Backing up the journal…"));
             summary = writeBackup(m_state.folder(), *target, m_withDecks->isChecked(),
                                   m_state.clock(), progress.callback());
         }
@@ -154,7 +143,7 @@ void JournalBackupPanel::restore()
     const std::filesystem::path backups = backupsFolder(m_state.folder());
     std::error_code ignored;
     const auto archive = prompter.chooseOpenFile(
-        "Restore", kArchiveFilter,
+        toBytes(tr("Restore", "the open dialog's title")), kArchiveFilter,
         std::filesystem::is_directory(backups, ignored) ? backups : m_state.folder().root());
     if (!archive)
         return;
@@ -167,6 +156,9 @@ void JournalBackupPanel::restore()
         if (!read)
             return;
     }
+    // Made at the first restore, and kept for the next.
+    if (!m_dialog)
+        m_dialog = new RestoreDialog(this);
     m_dialog->showPlan(plan);
     if (m_dialog->exec() != QDialog::Accepted)
         return;
@@ -174,7 +166,7 @@ void JournalBackupPanel::restore()
     const auto before = lastRestore(m_state.folder());
     RestoreReport report;
     const bool restored = guarded(prompter, [&] {
-        Progress progress(window(), m_restoring, m_cancel);
+        Progress progress(window(), tr("Restoring the journal…"), tr("Cancel"));
         report = restoreBackup(m_state.folder(), plan, mode, m_state.clock(), progress.callback());
     });
     // Also after a failure part way: what was written shows, and the
@@ -182,8 +174,9 @@ void JournalBackupPanel::restore()
     guarded(prompter, [this] { reloadRestoredJournal(m_state); });
     if (restored) {
         if (prompter.tellWithDetails(restoreSummary(report), restoreDetails(report),
-                                     lastRestore(m_state.folder()) ? m_undoCaption.toStdString()
-                                                                   : std::string()))
+                                     lastRestore(m_state.folder())
+                                         ? tr("Undo the last restore").toStdString()
+                                         : std::string()))
             undoRestore();
         return;
     }
@@ -199,7 +192,7 @@ void JournalBackupPanel::undoRestore()
     Prompter& prompter = m_state.prompter();
     UndoReport report;
     const bool undone = guarded(prompter, [&] {
-        Progress progress(window(), m_undoing);
+        Progress progress(window(), tr("Undoing the restore…"));
         report = undoLastRestore(m_state.folder(), progress.callback());
     });
     guarded(prompter, [this] { reloadRestoredJournal(m_state); });

@@ -34,12 +34,8 @@ private:
     QPushButton* m_backUp;
     QPushButton* m_restore;
     QCheckBox* m_withDecks;
-    RestoreDialog* m_dialog;
-    QString m_backingUp;
-    QString m_restoring;
-    QString m_cancel;
-    QString m_undoCaption;
-    QString m_undoing;
+    // Made when first needed.
+    RestoreDialog* m_dialog = nullptr;
 };
 
 } // namespace kestrava

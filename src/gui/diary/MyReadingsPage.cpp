@@ -31,30 +31,6 @@ namespace kestrava {
 
 namespace {
 
-// What Remove and Remove All say they did, and what they ask when a file has
-// no trash to go to.
-struct RemovalTexts
-{
-    QString trashed, deleted, kept;
-    RemovalWords words;
-};
-
-const RemovalTexts& removalTexts(const QString& language)
-{
-    static const RemovalTexts english{QStringLiteral("Moved to the trash: %1"),
-                                      QStringLiteral("Deleted for good: %1"),
-                                      QStringLiteral("Kept: %1"),
-                                      {}};
-    static const RemovalTexts russian{
-        QStringLiteral("Перемещено в корзину: %1"),
-        QStringLiteral("Удалено навсегда: %1"),
-        QStringLiteral("Оставлено: %1"),
-        {"Для этого расклада нет корзины:", "Для этих раскладов нет корзины:",
-         "Удалить его навсегда? «Нет» оставит его на месте.",
-         "Удалить их навсегда? «Нет» оставит их на месте.", "… и ещё %1."}};
-    return language == QLatin1String("RU") ? russian : english;
-}
-
 QLineEdit* addDetail(QGridLayout* layout, int row, const QString& name, const QString& caption,
                      QWidget* parent)
 {
@@ -71,19 +47,17 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_model(new ReadingsListModel(this)),
       m_proxy(new ReadingsFilterProxy(m_model, this))
 {
-    auto* group =
-        makeGroup(QStringLiteral("GroupBoxSavedReadings"),
-                  QStringLiteral("Saved KestravaReadings and ZiriVidevavi - The Diary"), this);
+    auto* group = makeGroup(QStringLiteral("GroupBoxSavedReadings"),
+                            tr("Saved KestravaReadings and ZiriVidevavi - The Diary"), this);
     m_database = makeRadio(QStringLiteral("RadioButton4"),
-                           QStringLiteral("Show Saved \"KestravaReadings\" - The Database"), group);
+                           tr("Show Saved \"KestravaReadings\" - The Database"), group);
     m_diary = makeRadio(QStringLiteral("RadioButton5"),
-                        QStringLiteral("Show Saved \"ZiriVidevavi\" - The Diary"), group);
+                        tr("Show Saved \"ZiriVidevavi\" - The Diary"), group);
 
-    const LabeledEdit filter =
-        makeLabeledEdit(QStringLiteral("EditFilter"), QStringLiteral("Filter:"), group);
+    const LabeledEdit filter = makeLabeledEdit(QStringLiteral("EditFilter"), tr("Filter:"), group);
     m_filter = filter.edit;
-    m_calendarToggle = named(new ToggleButton(QStringLiteral("Calendar"), group),
-                             QStringLiteral("ButtonCalendar"));
+    m_calendarToggle =
+        named(new ToggleButton(tr("Calendar"), group), QStringLiteral("ButtonCalendar"));
 
     auto* list = named(new ReadingsList(group), QStringLiteral("FileListBox1"));
     list->onActivate = [this] {
@@ -96,21 +70,18 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One height for every row: the view need not measure 10,000 names.
     m_list->setUniformItemSizes(true);
-    m_list->setAccessibleName(QStringLiteral("Saved readings"));
+    m_list->setAccessibleName(tr("Saved readings"));
     m_onThisDayNote = makeLabel(QStringLiteral("LabelOnThisDay"), QString(), group);
     m_onThisDayNote->hide();
 
     auto* details = new QGridLayout;
-    m_spread =
-        addDetail(details, 0, QStringLiteral("LabeledEdit12"), QStringLiteral("Spread:"), group);
-    m_person =
-        addDetail(details, 1, QStringLiteral("LabeledEdit8"), QStringLiteral("Person:"), group);
-    m_dateTime = addDetail(details, 2, QStringLiteral("LabeledEdit9"),
-                           QStringLiteral("Date and Time:"), group);
+    m_spread = addDetail(details, 0, QStringLiteral("LabeledEdit12"), tr("Spread:"), group);
+    m_person = addDetail(details, 1, QStringLiteral("LabeledEdit8"), tr("Person:"), group);
+    m_dateTime = addDetail(details, 2, QStringLiteral("LabeledEdit9"), tr("Date and Time:"), group);
     // The question, or the calendar in its place while "Calendar" is down.
     m_questionOrCalendar = new QStackedWidget(group);
     auto* questionPage = new QWidget(m_questionOrCalendar);
-    const QString questionCaption = QStringLiteral("Question to the Cards or Notes/Comments:");
+    const QString questionCaption = tr("Question to the Cards or Notes/Comments:");
     auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, questionPage);
     m_question = named(new QPlainTextEdit(questionPage), QStringLiteral("Memo1"));
     m_question->setTabChangesFocus(true);
@@ -120,19 +91,18 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     questionLayout->setContentsMargins(0, 0, 0, 0);
     questionLayout->addWidget(questionLabel);
     questionLayout->addWidget(m_question, 1);
-    m_calendar = named(new ReadingsCalendar(state.services().language, m_questionOrCalendar),
-                       QStringLiteral("ReadingsCalendar"));
+    m_calendar =
+        named(new ReadingsCalendar(m_questionOrCalendar), QStringLiteral("ReadingsCalendar"));
     m_questionOrCalendar->addWidget(questionPage);
     m_questionOrCalendar->addWidget(m_calendar);
     details->addWidget(m_questionOrCalendar, 6, 0, 2, 1);
     details->setRowStretch(7, 1);
 
-    m_load = makeButton(QStringLiteral("Button8"), QStringLiteral("Load"), group);
-    m_edit = makeButton(QStringLiteral("Button19"), QStringLiteral("Edit"), group);
-    m_remove = makeButton(QStringLiteral("Button9"), QStringLiteral("Remove"), group);
-    m_removeAll = makeButton(QStringLiteral("Button11"), QStringLiteral("Remove All"), group);
-    m_unlock = makeCheck(QStringLiteral("CheckBoxRemoveAllUnlocked"),
-                         QStringLiteral("Unlock Button"), group);
+    m_load = makeButton(QStringLiteral("Button8"), tr("Load"), group);
+    m_edit = makeButton(QStringLiteral("Button19"), tr("Edit"), group);
+    m_remove = makeButton(QStringLiteral("Button9"), tr("Remove"), group);
+    m_removeAll = makeButton(QStringLiteral("Button11"), tr("Remove All"), group);
+    m_unlock = makeCheck(QStringLiteral("CheckBoxRemoveAllUnlocked"), tr("Unlock Button"), group);
     m_removeAll->setEnabled(false);
     // From the list to the buttons that act on its entry, the catch before the
     // button it unlocks as they stand in the row; the details of the entry
@@ -193,18 +163,14 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &MyReadingsPage::disarm);
     // Why the list is empty, and that On This Day narrows it: shown under the
     // list, said when it changes, and told with the list when it has the focus.
-    const bool russian = state.services().language == QLatin1String("RU");
-    const auto noteList = [this, listNote, russian] {
+    const auto noteList = [this, listNote] {
         QString text;
         if (m_model->rowCount() == 0)
-            text = russian ? QStringLiteral("В этом хранилище ещё нет раскладов.")
-                           : QStringLiteral("No readings in this store yet.");
+            text = tr("No readings in this store yet.");
         else if (m_proxy->onThisDay() && m_proxy->rowCount() == 0)
-            text = russian ? QStringLiteral("В этот день: в другие годы раскладов в этот день нет.")
-                           : QStringLiteral("On This Day: no readings on this day in other years.");
+            text = tr("On This Day: no readings on this day in other years.");
         else if (m_proxy->onThisDay())
-            text = russian ? QStringLiteral("В этот день: расклады этого дня в другие годы.")
-                           : QStringLiteral("On This Day: readings of this day in other years.");
+            text = tr("On This Day: readings of this day in other years.");
         if (text == listNote->text())
             return;
         listNote->setText(text);
@@ -353,8 +319,7 @@ void MyReadingsPage::noteOnThisDay()
     const DateTime today = m_state.clock().now();
     const std::size_t count =
         shownIndex().index().onThisDay(today.month, today.day, today.year).size();
-    const CalendarTexts& texts = calendarTexts(m_state.services().language);
-    m_onThisDayNote->setText(onThisDayText(texts, static_cast<int>(count)));
+    m_onThisDayNote->setText(ReadingsCalendar::onThisDayText(static_cast<int>(count)));
     m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
     m_onThisDayNote->setVisible(count > 0);
 }
@@ -362,9 +327,7 @@ void MyReadingsPage::noteOnThisDay()
 void MyReadingsPage::nameClearButton()
 {
     // The filter's clear button is Qt's own, made with the first show.
-    const bool russian = m_state.services().language == QLatin1String("RU");
-    const QString name =
-        russian ? QStringLiteral("Очистить фильтр") : QStringLiteral("Clear the filter");
+    const QString name = tr("Clear the filter");
     for (QToolButton* button : m_filter->findChildren<QToolButton*>()) {
         if (!button->objectName().isEmpty())
             continue;
@@ -460,26 +423,31 @@ void MyReadingsPage::disarm()
 
 RemovalWords MyReadingsPage::removalWords() const
 {
-    return removalTexts(m_state.services().language).words;
+    // Asked through the prompter, in the interface language all the same.
+    RemovalWords words;
+    words.noTrashOne = tr("There is no trash to move this saved reading to:").toStdString();
+    words.noTrashMany = tr("There is no trash to move these saved readings to:").toStdString();
+    words.deleteOne = tr("Delete it for good? No keeps it.").toStdString();
+    words.deleteMany = tr("Delete them for good? No keeps them.").toStdString();
+    words.andMore = tr("... and %1 more.").toStdString();
+    return words;
 }
 
 void MyReadingsPage::tellRemoval(const Removal& removal)
 {
-    const RemovalTexts& texts = removalTexts(m_state.services().language);
     // One reading by its name, more by their count.
-    const auto what = [this](const std::vector<std::string>& entries) {
+    const auto what = [](const std::vector<std::string>& entries) {
         if (entries.size() == 1)
             return toQt(entries.front());
-        return readingsCount(calendarTexts(m_state.services().language),
-                             static_cast<int>(entries.size()));
+        return ReadingsCalendar::readingsCount(static_cast<int>(entries.size()));
     };
     QStringList parts;
     if (!removal.trashed.empty())
-        parts << texts.trashed.arg(what(removal.trashed));
+        parts << tr("Moved to the trash: %1").arg(what(removal.trashed));
     if (!removal.deleted.empty())
-        parts << texts.deleted.arg(what(removal.deleted));
+        parts << tr("Deleted for good: %1").arg(what(removal.deleted));
     if (!removal.kept.empty())
-        parts << texts.kept.arg(what(removal.kept));
+        parts << tr("Kept: %1").arg(what(removal.kept));
     if (parts.isEmpty())
         return;
     if (auto* main = qobject_cast<QMainWindow*>(window()))

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,40 +24,14 @@
 
 namespace kestrava {
 
-struct CalendarTexts
-{
-    QLocale locale;
-    QString calendar, previous, next, month, year;
-    // A count of one, of few (2-4 in Russian) and of many.
-    QString one, few, many;
-    QString undated, onThisDay;
-};
-
 namespace {
 
-const CalendarTexts kEnglish{QLocale(QLocale::English, QLocale::UnitedKingdom),
-                             QStringLiteral("Days of the month"),
-                             QStringLiteral("Previous month"),
-                             QStringLiteral("Next month"),
-                             QStringLiteral("Month"),
-                             QStringLiteral("Year"),
-                             QStringLiteral("%1 reading"),
-                             QStringLiteral("%1 readings"),
-                             QStringLiteral("%1 readings"),
-                             QStringLiteral("%1 without a readable date"),
-                             QStringLiteral("%1 on this day in earlier years")};
-
-const CalendarTexts kRussian{QLocale(QLocale::Russian, QLocale::Russia),
-                             QStringLiteral("Дни месяца"),
-                             QStringLiteral("Предыдущий месяц"),
-                             QStringLiteral("Следующий месяц"),
-                             QStringLiteral("Месяц"),
-                             QStringLiteral("Год"),
-                             QStringLiteral("%1 расклад"),
-                             QStringLiteral("%1 расклада"),
-                             QStringLiteral("%1 раскладов"),
-                             QStringLiteral("%1 без читаемой даты"),
-                             QStringLiteral("%1 в этот день в прошлые годы")};
+// The month and day names are those of the interface language.
+QLocale calendarLocale()
+{
+    return QLocale(QCoreApplication::translate("kestrava::ReadingsCalendar", "en_GB",
+                                               "the locale of the month and day names"));
+}
 
 constexpr int kCountRole = Qt::UserRole;
 constexpr int kRows = 6;
@@ -142,8 +117,8 @@ protected:
 class CalendarMonthModel : public QAbstractTableModel
 {
 public:
-    CalendarMonthModel(const CalendarTexts& texts, QObject* parent)
-        : QAbstractTableModel(parent), m_texts(texts)
+    explicit CalendarMonthModel(QObject* parent)
+        : QAbstractTableModel(parent), m_locale(calendarLocale())
     {
     }
 
@@ -213,10 +188,10 @@ public:
             return {};
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole: {
-            const QString date =
-                m_texts.locale.toString(qtDate(day), QStringLiteral("d MMMM yyyy"));
-            return readings > 0 ? date + QStringLiteral(", ") + readingsCount(m_texts, readings)
-                                : date;
+            const QString date = m_locale.toString(qtDate(day), QStringLiteral("d MMMM yyyy"));
+            return readings > 0
+                       ? date + QStringLiteral(", ") + ReadingsCalendar::readingsCount(readings)
+                       : date;
         }
         case kCountRole:
             return readings;
@@ -229,73 +204,59 @@ public:
         if (orientation != Qt::Horizontal)
             return {};
         if (role == Qt::DisplayRole)
-            return m_texts.locale.dayName(section + 1, QLocale::ShortFormat);
+            return m_locale.dayName(section + 1, QLocale::ShortFormat);
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return m_texts.locale.dayName(section + 1, QLocale::LongFormat);
+            return m_locale.dayName(section + 1, QLocale::LongFormat);
         return {};
     }
 
 private:
-    const CalendarTexts& m_texts;
+    QLocale m_locale;
     int m_year = 2000;
     int m_month = 1;
     int m_first = 0;
     std::vector<int> m_counts;
 };
 
-const CalendarTexts& calendarTexts(const QString& language)
+QString ReadingsCalendar::readingsCount(int count)
 {
-    return language == QLatin1String("RU") ? kRussian : kEnglish;
+    // English's one form is its own text; the plural text gives every other
+    // language all of its forms.
+    return count == 1 ? tr("1 reading") : tr("%n readings", nullptr, count);
 }
 
-QString readingsCount(const CalendarTexts& texts, int count)
+QString ReadingsCalendar::onThisDayText(int count)
 {
-    const int tens = count % 100;
-    const int ones = count % 10;
-    const QString& form = ones == 1 && tens != 11                              ? texts.one
-                          : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? texts.few
-                                                                               : texts.many;
-    return form.arg(count);
+    return tr("%1 on this day in earlier years").arg(readingsCount(count));
 }
 
-QString undatedText(const CalendarTexts& texts, int count)
-{
-    return texts.undated.arg(readingsCount(texts, count));
-}
-
-QString onThisDayText(const CalendarTexts& texts, int count)
-{
-    return texts.onThisDay.arg(readingsCount(texts, count));
-}
-
-ReadingsCalendar::ReadingsCalendar(const QString& language, QWidget* parent)
-    : QWidget(parent), m_texts(calendarTexts(language)),
-      m_model(new CalendarMonthModel(m_texts, this)),
+ReadingsCalendar::ReadingsCalendar(QWidget* parent)
+    : QWidget(parent), m_model(new CalendarMonthModel(this)),
       m_previous(makeButton(QStringLiteral("ButtonCalendarPrevious"), QStringLiteral("<"), this)),
       m_month(named(new QComboBox(this), QStringLiteral("ComboBoxCalendarMonth"))),
       m_year(named(new QSpinBox(this), QStringLiteral("SpinBoxCalendarYear"))),
       m_next(makeButton(QStringLiteral("ButtonCalendarNext"), QStringLiteral(">"), this)),
       m_days(named(new DaysView(this), QStringLiteral("TableCalendarDays"))),
-      m_allDays(makeButton(QStringLiteral("ButtonAllDays"), QStringLiteral("All Days"), this)),
-      m_onThisDay(
-          makeButton(QStringLiteral("ButtonOnThisDay"), QStringLiteral("On This Day"), this)),
+      m_allDays(makeButton(QStringLiteral("ButtonAllDays"), tr("All Days"), this)),
+      m_onThisDay(makeButton(QStringLiteral("ButtonOnThisDay"), tr("On This Day"), this)),
       m_undated(makeLabel(QStringLiteral("LabelUndatedReadings"), QString(), this))
 {
-    m_previous->setAccessibleName(m_texts.previous);
-    m_previous->setToolTip(m_texts.previous);
-    m_next->setAccessibleName(m_texts.next);
-    m_next->setToolTip(m_texts.next);
+    m_previous->setAccessibleName(tr("Previous month"));
+    m_previous->setToolTip(m_previous->accessibleName());
+    m_next->setAccessibleName(tr("Next month"));
+    m_next->setToolTip(m_next->accessibleName());
     m_previous->setFixedWidth(26);
     m_next->setFixedWidth(26);
+    const QLocale locale = calendarLocale();
     for (int month = 1; month <= 12; ++month)
-        m_month->addItem(m_texts.locale.standaloneMonthName(month));
-    m_month->setAccessibleName(m_texts.month);
+        m_month->addItem(locale.standaloneMonthName(month));
+    m_month->setAccessibleName(tr("Month"));
     m_year->setRange(1900, 2200);
-    m_year->setAccessibleName(m_texts.year);
+    m_year->setAccessibleName(tr("Year"));
 
     m_days->setModel(m_model);
     m_days->setItemDelegate(new DayDelegate(m_days));
-    m_days->setAccessibleName(m_texts.calendar);
+    m_days->setAccessibleName(tr("Days of the month"));
     m_days->setSelectionMode(QAbstractItemView::SingleSelection);
     m_days->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_days->setShowGrid(false);
@@ -425,7 +386,8 @@ void ReadingsCalendar::recount()
     if (m_source && m_source->isReading())
         return;
     if (m_source) {
-        m_undated->setText(undatedText(m_texts, m_source->index().undatedCount()));
+        m_undated->setText(
+            tr("%1 without a readable date").arg(readingsCount(m_source->index().undatedCount())));
         m_undated->setAccessibleName(m_undated->text());
     }
     m_undated->setVisible(m_source && m_source->index().undatedCount() > 0);

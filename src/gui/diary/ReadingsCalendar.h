@@ -16,16 +16,6 @@ namespace kestrava {
 
 class CalendarMonthModel;
 class StoreIndexModel;
-struct CalendarTexts;
-
-// The words of the calendar in the interface language ("EN" or "RU").
-const CalendarTexts& calendarTexts(const QString& language);
-// "3 readings", "1 reading" in the interface language.
-QString readingsCount(const CalendarTexts& texts, int count);
-// "4 readings without a readable date"
-QString undatedText(const CalendarTexts& texts, int count);
-// "3 readings on this day in earlier years"
-QString onThisDayText(const CalendarTexts& texts, int count);
 
 // A month of the store shown: the days that hold readings are bold with
 // their number when more than one. A click or Enter chooses a day, the
@@ -37,7 +27,12 @@ class ReadingsCalendar : public QWidget
     Q_OBJECT
 
 public:
-    ReadingsCalendar(const QString& language, QWidget* parent);
+    explicit ReadingsCalendar(QWidget* parent);
+
+    // "3 readings", "1 reading".
+    static QString readingsCount(int count);
+    // "3 readings on this day in earlier years"
+    static QString onThisDayText(int count);
 
     // Counts the entries of this index; follows its changes.
     void setSource(StoreIndexModel* source);
@@ -61,7 +56,6 @@ private:
     void moveBy(int days);
     void showCurrent();
 
-    const CalendarTexts& m_texts;
     StoreIndexModel* m_source = nullptr;
     CalendarMonthModel* m_model;
     std::optional<int> m_chosen;

@@ -108,7 +108,7 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     whiten(m_area);
     m_scrollBox->setWidgetResizable(false);
     m_scrollBox->setWidget(m_area);
-    m_scrollBox->setAccessibleName(QStringLiteral("Reading"));
+    m_scrollBox->setAccessibleName(tr("Reading"));
     for (int i = 1; i <= kEditorPositions; ++i) {
         auto* panel = named(new QFrame(m_area), QStringLiteral("PanelC%1").arg(i));
         panel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -125,43 +125,39 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     }
 
     m_side->setFixedWidth(scaledToText(m_side, kSidePanelWidth));
-    m_saveAsNew =
-        makeButton(QStringLiteral("ButtonSaveToDiary"), QStringLiteral("Save as New"), m_side);
-    m_saveChanges = makeButton(QStringLiteral("Button20"), QStringLiteral("Save Changes"), m_side);
-    m_fullScreenButton =
-        makeButton(QStringLiteral("Button23"), QStringLiteral("Full Screen"), m_side);
-    m_restoreButton =
-        makeButton(QStringLiteral("Button24"), QStringLiteral("Restore Window"), m_side);
+    m_saveAsNew = makeButton(QStringLiteral("ButtonSaveToDiary"), tr("Save as New"), m_side);
+    m_saveChanges = makeButton(QStringLiteral("Button20"), tr("Save Changes"), m_side);
+    m_fullScreenButton = makeButton(QStringLiteral("Button23"), tr("Full Screen"), m_side);
+    m_restoreButton = makeButton(QStringLiteral("Button24"), tr("Restore Window"), m_side);
     m_restoreButton->hide();
     const LabeledEdit spread =
-        makeLabeledEdit(QStringLiteral("LabeledEdit13"), QStringLiteral("Spread:"), m_side);
+        makeLabeledEdit(QStringLiteral("LabeledEdit13"), tr("Spread:"), m_side);
     const LabeledEdit person =
-        makeLabeledEdit(QStringLiteral("LabeledEdit6"), QStringLiteral("Person:"), m_side);
+        makeLabeledEdit(QStringLiteral("LabeledEdit6"), tr("Person:"), m_side);
     const LabeledEdit dateTime =
-        makeLabeledEdit(QStringLiteral("LabeledEdit10"), QStringLiteral("Date and Time:"), m_side);
+        makeLabeledEdit(QStringLiteral("LabeledEdit10"), tr("Date and Time:"), m_side);
     m_spread = spread.edit;
     m_spread->setReadOnly(true);
     m_person = person.edit;
     m_dateTime = dateTime.edit;
     auto* questionLabel =
-        makeLabel(QStringLiteral("Memo5Label"), QStringLiteral("Question(s) or notes:"), m_side);
+        makeLabel(QStringLiteral("Memo5Label"), tr("Question(s) or notes:"), m_side);
     m_question = named(new QPlainTextEdit(m_side), QStringLiteral("Memo5"));
     m_question->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_question->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_question->setTabChangesFocus(true);
     questionLabel->setBuddy(m_question);
     auto* selectedLabel =
-        makeLabel(QStringLiteral("LabelSelectedCard"), QStringLiteral("Selected Card is:"), m_side);
-    m_selected = makeLabel(QStringLiteral("Label66"), QStringLiteral("not selected"), m_side);
+        makeLabel(QStringLiteral("LabelSelectedCard"), tr("Selected Card is:"), m_side);
+    m_selected = makeLabel(QStringLiteral("Label66"), tr("not selected"), m_side);
     auto* chooserLabel =
-        makeLabel(QStringLiteral("LabelSetCard"), QStringLiteral("Set Selected Card to:"), m_side);
+        makeLabel(QStringLiteral("LabelSetCard"), tr("Set Selected Card to:"), m_side);
     m_chooser = named(new QListWidget(m_side), QStringLiteral("ListBox8"));
     m_chooser->setFixedHeight(kChooserHeight);
     chooserLabel->setBuddy(m_chooser);
     m_chooser->setAccessibleName(chooserLabel->text());
-    m_reversed =
-        makeCheck(QStringLiteral("CheckBoxSetReversed"), QStringLiteral("Reversed"), m_side);
-    m_set = makeButton(QStringLiteral("Button15"), QStringLiteral("Set"), m_side);
+    m_reversed = makeCheck(QStringLiteral("CheckBoxSetReversed"), tr("Reversed"), m_side);
+    m_set = makeButton(QStringLiteral("Button15"), tr("Set"), m_side);
     // Narrower than a dialog button, so a longer caption of the tick still fits.
     m_set->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_set->setMinimumWidth(60);
@@ -255,7 +251,7 @@ void ReadingsEditorPage::resetPositions()
     for (std::size_t i = 0; i < m_positions.size(); ++i) {
         m_positions[i].panel->hide();
         m_positions[i].picture->setPixmap(m_empty);
-        m_positions[i].picture->setAccessibleName(QStringLiteral("Position %1: empty").arg(i + 1));
+        m_positions[i].picture->setAccessibleName(tr("Position %1: empty").arg(i + 1));
     }
     m_area->resize(0, 0);
 }
@@ -299,8 +295,25 @@ void ReadingsEditorPage::showPicture(int position)
 
 void ReadingsEditorPage::describe(int position)
 {
-    m_positions[static_cast<std::size_t>(position - 1)].picture->setAccessibleName(
-        toQt(m_editor.describe(position, m_titles)));
+    // "Position 3: Five of Cups, reversed", in the interface language.
+    QString name = tr("Position %1: empty").arg(position);
+    if (const std::optional<int> card = m_editor.cardAt(position)) {
+        const auto index = static_cast<std::size_t>(*card);
+        const QString title = *card >= 0 && index < m_titles.size() ? toQt(m_titles[index])
+                                                                    : tr("card %1").arg(*card);
+        name = tr("Position %1: %2, %3").arg(position).arg(title, sideName(position));
+    }
+    m_positions[static_cast<std::size_t>(position - 1)].picture->setAccessibleName(name);
+}
+
+QString ReadingsEditorPage::sideName(int position) const
+{
+    const std::string side = m_editor.orientationAt(position);
+    const SpokenWords& words = m_state.spoken;
+    return side == kReversed ? words.reversed
+           : side == kBlank  ? words.blank
+           : side == kNormal ? words.normal
+                             : toQt(side);
 }
 
 void ReadingsEditorPage::rebuildChooser()

@@ -95,6 +95,8 @@ private:
     void showReading();
     void showPicture(int position);
     void describe(int position);
+    // "normal", "reversed" or "blank" as a reader says it.
+    QString sideName(int position) const;
     // The typed fields into the reading; unedited text keeps its bytes.
     void takeFields();
     void rebuildChooser();

@@ -11,31 +11,21 @@
 
 namespace kestrava {
 
-RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog(parent)
+RestoreDialog::RestoreDialog(QWidget* parent) : QDialog(parent)
 {
-    const bool russian = language == QLatin1String("RU");
-    // The table's headings and the note change with the plan, so they are
-    // chosen here rather than by the caption table.
-    m_headers = russian ? QStringList{QStringLiteral("Папка"), QStringLiteral("Новые"),
-                                      QStringLiteral("Те же"), QStringLiteral("Другие")}
-                        : QStringList{QStringLiteral("Folder"), QStringLiteral("New"),
-                                      QStringLiteral("Identical"), QStringLiteral("Different")};
-    m_noManifest = russian ? QStringLiteral("Архив без описи резервной копии: только "
-                                            "добавление недостающего.")
-                           : QStringLiteral("The archive holds no manifest of a backup: it "
-                                            "can only add what is missing.");
     setObjectName(QStringLiteral("RestoreDialog"));
-    setWindowTitle(QStringLiteral("Restore"));
+    setWindowTitle(tr("Restore", "the dialog's title"));
     setModal(true);
     resize(560, 520);
 
     m_archive = makeLabel(QStringLiteral("LabelRestoreArchive"), QString(), this);
     m_archive->setWordWrap(true);
     m_archive->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* countsLabel = makeLabel(QStringLiteral("LabelRestoreCounts"),
-                                  QStringLiteral("What the restore would do:"), this);
+    auto* countsLabel =
+        makeLabel(QStringLiteral("LabelRestoreCounts"), tr("What the restore would do:"), this);
     m_counts = named(new QTableWidget(0, 4, this), QStringLiteral("TableRestoreCounts"));
-    m_counts->setHorizontalHeaderLabels(m_headers);
+    m_counts->setHorizontalHeaderLabels(
+        {tr("Folder"), tr("New"), tr("Identical"), tr("Different")});
     m_counts->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_counts->setSelectionMode(QAbstractItemView::NoSelection);
     m_counts->verticalHeader()->hide();
@@ -44,25 +34,20 @@ RestoreDialog::RestoreDialog(const QString& language, QWidget* parent) : QDialog
     m_counts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     countsLabel->setBuddy(m_counts);
     m_counts->setAccessibleName(countsLabel->text());
-    m_add =
-        makeRadio(QStringLiteral("RadioRestoreAdd"), QStringLiteral("Add what is missing"), this);
-    m_replace = makeRadio(QStringLiteral("RadioRestoreReplace"),
-                          QStringLiteral("Replace with the backup"), this);
+    m_add = makeRadio(QStringLiteral("RadioRestoreAdd"), tr("Add what is missing"), this);
+    m_replace =
+        makeRadio(QStringLiteral("RadioRestoreReplace"), tr("Replace with the backup"), this);
     m_note = makeLabel(QStringLiteral("LabelRestoreNote"), QString(), this);
     m_note->setWordWrap(true);
-    auto* outcomeLabel =
-        makeLabel(QStringLiteral("LabelRestoreOutcome"),
-                  russian ? QStringLiteral("Файлы:") : QStringLiteral("Files:"), this);
+    auto* outcomeLabel = makeLabel(QStringLiteral("LabelRestoreOutcome"), tr("Files:"), this);
     m_outcome = named(new QPlainTextEdit(this), QStringLiteral("TextRestoreOutcome"));
     m_outcome->setReadOnly(true);
     m_outcome->setTabChangesFocus(true);
     m_outcome->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_outcome->setAccessibleName(russian ? QStringLiteral("Что запишет восстановление")
-                                         : QStringLiteral("What the restore would write"));
+    m_outcome->setAccessibleName(tr("What the restore would write"));
     outcomeLabel->setBuddy(m_outcome);
-    auto* restore = makeButton(QStringLiteral("ButtonRestoreRun"), QStringLiteral("Restore"), this);
-    auto* cancel =
-        makeButton(QStringLiteral("ButtonRestoreCancel"), QStringLiteral("Cancel"), this);
+    auto* restore = makeButton(QStringLiteral("ButtonRestoreRun"), tr("Restore"), this);
+    auto* cancel = makeButton(QStringLiteral("ButtonRestoreCancel"), tr("Cancel"), this);
     for (QAbstractButton* button :
          std::initializer_list<QAbstractButton*>{m_add, m_replace, restore, cancel})
         button->setAccessibleName(button->text());
@@ -109,7 +94,9 @@ void RestoreDialog::showPlan(const RestorePlan& plan)
     m_add->setChecked(true);
     showOutcome();
     m_replace->setEnabled(plan.hasManifest);
-    m_note->setText(plan.hasManifest ? QString() : m_noManifest);
+    m_note->setText(plan.hasManifest ? QString()
+                                     : tr("The archive holds no manifest of a backup: it can "
+                                          "only add what is missing."));
     m_note->setVisible(!plan.hasManifest);
 }
 

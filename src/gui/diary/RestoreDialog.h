@@ -18,8 +18,7 @@ class RestoreDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Made once with the page, so the second language reaches its captions.
-    RestoreDialog(const QString& language, QWidget* parent);
+    explicit RestoreDialog(QWidget* parent);
 
     // Shows the plan; "Add what is missing" is chosen afresh each time.
     void showPlan(const RestorePlan& plan);
@@ -36,8 +35,6 @@ private:
     // Every file the chosen way would write, by name.
     QPlainTextEdit* m_outcome;
     RestorePlan m_plan;
-    QStringList m_headers;
-    QString m_noManifest;
 };
 
 } // namespace kestrava

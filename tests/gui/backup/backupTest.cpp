@@ -302,28 +302,43 @@ void BackupTest::secondLanguageCaptions()
 {
     Journal journal;
     journal.fixture.language = QStringLiteral("RU");
+    const fs::path archive = journal.backUpNow();
     auto window = onMyReadings(journal.fixture);
-    const struct
+    struct Caption
     {
         const char* name;
         const char16_t* text;
-    } captions[] = {{"ButtonBackUp", u"Копия…"},
-                    {"ButtonRestore", u"Восстановить…"},
-                    {"CheckBoxBackupDecks", u"С колодами"},
-                    {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"},
-                    {"RadioRestoreAdd", u"Добавить недостающее"},
-                    {"RadioRestoreReplace", u"Заменить копией"},
-                    {"ButtonRestoreRun", u"Восстановить"},
-                    {"ButtonRestoreCancel", u"Отмена"}};
-    for (const auto& caption : captions) {
-        auto* button = widget<QAbstractButton>(window.get(), caption.name);
+    };
+    const auto check = [](QWidget* parent, const Caption& caption) {
+        auto* button = widget<QAbstractButton>(parent, caption.name);
         QCOMPARE(button->text(), QString::fromUtf16(caption.text));
         QCOMPARE(button->accessibleName(), QString::fromUtf16(caption.text));
-    }
-    auto* dialog = widget<RestoreDialog>(window.get(), "RestoreDialog");
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Восстановление"));
-    auto* table = widget<QTableWidget>(dialog, "TableRestoreCounts");
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Те же"));
+    };
+    const Caption page[] = {{"ButtonBackUp", u"Копия…"},
+                            {"ButtonRestore", u"Восстановить…"},
+                            {"CheckBoxBackupDecks", u"С колодами"},
+                            {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"}};
+    for (const Caption& caption : page)
+        check(window.get(), caption);
+    // The dialog is made when a restore first needs it.
+    QVERIFY(!window->findChild<RestoreDialog*>(QStringLiteral("RestoreDialog")));
+    const Caption inDialog[] = {{"RadioRestoreAdd", u"Добавить недостающее"},
+                                {"RadioRestoreReplace", u"Заменить копией"},
+                                {"ButtonRestoreRun", u"Восстановить"},
+                                {"ButtonRestoreCancel", u"Отмена"}};
+    QString title, identical;
+    journal.fixture.prompter.files.push_back(archive);
+    whenShown(QStringLiteral("RestoreDialog"), [&](QWidget* dialog) {
+        for (const Caption& caption : inDialog)
+            check(dialog, caption);
+        title = dialog->windowTitle();
+        identical =
+            widget<QTableWidget>(dialog, "TableRestoreCounts")->horizontalHeaderItem(2)->text();
+        click(dialog, "ButtonRestoreCancel");
+    });
+    click(window.get(), "ButtonRestore");
+    QCOMPARE(title, QStringLiteral("Восстановление"));
+    QCOMPARE(identical, QStringLiteral("Те же"));
 }
 
 QTEST_MAIN(BackupTest)

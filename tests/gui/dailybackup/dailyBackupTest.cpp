@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 #include "core/backup/JournalBackup.h"
 #include "gui/app/AppState.h"
+#include "gui/app/InterfaceTranslation.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>
@@ -180,6 +181,9 @@ void DailyBackupTest::aBackupThatCannotBeWrittenIsToldOncePerStart()
     QFETCH(QStringList, said);
     Journal journal;
     journal.fixture.language = language;
+    // The windows are made here, not by the fixture: the texts of the
+    // language are loaded as the program loads them at start.
+    const InterfaceTranslation translation(language);
     // A file where the folder belongs: backups/ cannot be made.
     journal.fixture.home().writeRaw("backups", "a file of the user's");
     setDailyBackupEnabled(journal.fixture.folder(), true);
