@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/cards/Card.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
@@ -132,9 +133,9 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
     m_stripScroll->setWidget(m_fan);
 
     m_controls = named(new QWidget(m_strip), QStringLiteral("Panel11"));
-    auto* totalLabel = makeLabel(QStringLiteral("Label78"), QStringLiteral("Total Cards:"), this);
+    auto* totalLabel = makeLabel(QStringLiteral("Label78"), tr("Total Cards:"), this);
     m_total = named(new QLineEdit(m_controls), QStringLiteral("tc"));
-    auto* remainLabel = makeLabel(QStringLiteral("Label79"), QStringLiteral("Cards Remain:"), this);
+    auto* remainLabel = makeLabel(QStringLiteral("Label79"), tr("Cards Remain:"), this);
     m_remain = named(new QLineEdit(m_controls), QStringLiteral("cr"));
     for (auto [label, edit] : {std::pair{totalLabel, m_total}, std::pair{remainLabel, m_remain}}) {
         edit->setReadOnly(true);
@@ -142,15 +143,10 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
         edit->setAccessibleName(label->text());
         label->setBuddy(edit);
     }
-    m_next = makeButton(QStringLiteral("ButtonNext"), QStringLiteral("Continue"), m_controls);
-    m_fullScreen =
-        makeButton(QStringLiteral("ButtonFSV2"), QStringLiteral("Full Screen"), m_controls);
-    m_restore =
-        makeButton(QStringLiteral("ButtonNSV2"), QStringLiteral("Restore Window"), m_controls);
-    const bool russian = state.services().language == QLatin1String("RU");
-    m_cancel =
-        makeButton(QStringLiteral("ButtonCancelChoice"),
-                   russian ? QStringLiteral("Отмена") : QStringLiteral("Cancel"), m_controls);
+    m_next = makeButton(QStringLiteral("ButtonNext"), tr("Continue"), m_controls);
+    m_fullScreen = makeButton(QStringLiteral("ButtonFSV2"), tr("Full Screen"), m_controls);
+    m_restore = makeButton(QStringLiteral("ButtonNSV2"), tr("Restore Window"), m_controls);
+    m_cancel = makeButton(QStringLiteral("ButtonCancelChoice"), tr("Cancel"), m_controls);
     for (QPushButton* b : {m_next, m_fullScreen, m_restore, m_cancel})
         b->setAccessibleName(b->text());
     m_restore->hide();
@@ -173,12 +169,11 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
     whiten(m_table);
     whiten(m_tableScroll->viewport());
     m_tableScroll->setWidget(m_table);
-    m_tableScroll->setAccessibleName(russian ? QStringLiteral("Стол выбора")
-                                             : QStringLiteral("Choice table"));
+    m_tableScroll->setAccessibleName(tr("Choice table"));
     // The backs are the Tab stops; the areas that scroll them are not.
     for (QScrollArea* area : {m_stripScroll, m_tableScroll})
         area->setFocusPolicy(Qt::NoFocus);
-    m_stripScroll->setAccessibleName(russian ? QStringLiteral("Колода") : QStringLiteral("Deck"));
+    m_stripScroll->setAccessibleName(tr("Deck"));
 
     for (int k = 1; k <= kBackCount; ++k) {
         auto* back = new CardBack(k, m_fan);
@@ -293,11 +288,7 @@ void ManualChoicePanel::pick(int back)
         makeTabStop(back);
         if (stay != back && m_choice.stripEnabled())
             focusBack(stay);
-        const bool russian = m_state.services().language == QLatin1String("RU");
-        say((russian ? QStringLiteral("Позиция %1: карта выбрана, осталось %2")
-                     : QStringLiteral("Position %1: card chosen, %2 left"))
-                .arg(position + 1)
-                .arg(m_choice.backsLeft()));
+        say(tr("Position %1: card chosen, %2 left").arg(position + 1).arg(m_choice.backsLeft()));
     });
     showCounts();
 }
@@ -356,13 +347,9 @@ void ManualChoicePanel::cancel()
 {
     if (!isVisible())
         return;
-    const bool russian = m_state.services().language == QLatin1String("RU");
     if (m_choice.picked() > 0 &&
-        m_state.prompter().ask(toBytes(
-            russian
-                ? QStringLiteral("Прекратить выбор карт? Уже выбранные карты вернутся в колоду.")
-                : QStringLiteral("Stop choosing the cards? The cards chosen so far go back "
-                                 "into the deck."))) != Answer::Yes)
+        m_state.prompter().ask(toBytes(tr("Stop choosing the cards? The cards chosen so far go "
+                                          "back into the deck."))) != Answer::Yes)
         return;
     leave();
     emit cancelled();
@@ -380,18 +367,13 @@ void ManualChoicePanel::say(const QString& text)
 void ManualChoicePanel::nameBack(int back)
 {
     CardBack* widget = m_backs[static_cast<std::size_t>(back - 1)];
-    const bool russian = m_state.services().language == QLatin1String("RU");
     const int position = m_choice.registerEntry(back);
     if (position == kUnplaced) {
-        widget->setAccessibleName(
-            (russian ? QStringLiteral("Рубашка карты %1") : QStringLiteral("Card back %1"))
-                .arg(back));
+        widget->setAccessibleName(tr("Card back %1").arg(back));
         return;
     }
     if (!m_choice.isFaceUp(back)) {
-        widget->setAccessibleName((russian ? QStringLiteral("Позиция %1, рубашкой вверх")
-                                           : QStringLiteral("Position %1, face down"))
-                                      .arg(position + 1));
+        widget->setAccessibleName(tr("Position %1, face down").arg(position + 1));
         return;
     }
     QString title = toQt(m_choice.identifier(position));
@@ -402,14 +384,11 @@ void ManualChoicePanel::nameBack(int back)
         title = toQt(titles[static_cast<std::size_t>(id)]);
     const std::string& side = m_choice.orientation(position);
     const SpokenWords& words = m_state.spoken;
-    const QString orientation = side == "reversed" ? words.reversed
-                                : side == "blank"  ? words.blank
-                                : side == "normal" ? words.normal
-                                                   : toQt(side);
-    widget->setAccessibleName(
-        (russian ? QStringLiteral("Позиция %1: %2, %3") : QStringLiteral("Position %1: %2, %3"))
-            .arg(position + 1)
-            .arg(title, orientation));
+    const QString orientation = side == kReversed ? words.reversed
+                                : side == kBlank  ? words.blank
+                                : side == kNormal ? words.normal
+                                                  : toQt(side);
+    widget->setAccessibleName(tr("Position %1: %2, %3").arg(position + 1).arg(title, orientation));
 }
 
 void ManualChoicePanel::showCounts()

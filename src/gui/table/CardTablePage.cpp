@@ -1,6 +1,7 @@
 #include "gui/table/CardTablePage.h"
 
 #include "core/Numbers.h"
+#include "core/cards/Card.h"
 #include "core/diary/FileNameTemplate.h"
 #include "core/diary/ReadingStore.h"
 #include "core/reading/RtfWriter.h"
@@ -47,25 +48,19 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_panel(named(new QWidget(this), QStringLiteral("Panel2")))
 {
     auto* toolbar = named(new QWidget(m_panel), QStringLiteral("Panel1"));
-    auto* nameLabel = makeLabel(QStringLiteral("Label49"), QStringLiteral("Name:"), toolbar);
+    auto* nameLabel = makeLabel(QStringLiteral("Label49"), tr("Name:"), toolbar);
     m_name = named(new QLineEdit(toolbar), QStringLiteral("Edit2"));
     nameLabel->setBuddy(m_name);
-    m_saveSrml = makeButton(QStringLiteral("Button4"), QStringLiteral("Save SRML"), toolbar);
-    auto* saveRtfButton =
-        makeButton(QStringLiteral("ButtonSaveRTF"), QStringLiteral("Save RTF"), toolbar);
-    auto* saveHtmlButton =
-        makeButton(QStringLiteral("Button6"), QStringLiteral("Save HTML"), toolbar);
-    m_savePdfButton =
-        makeButton(QStringLiteral("ButtonSavePdf"), QStringLiteral("Save PDF"), toolbar);
-    m_printButton = makeButton(QStringLiteral("ButtonPrint"), QStringLiteral("Print…"), toolbar);
+    m_saveSrml = makeButton(QStringLiteral("Button4"), tr("Save SRML"), toolbar);
+    auto* saveRtfButton = makeButton(QStringLiteral("ButtonSaveRTF"), tr("Save RTF"), toolbar);
+    auto* saveHtmlButton = makeButton(QStringLiteral("Button6"), tr("Save HTML"), toolbar);
+    m_savePdfButton = makeButton(QStringLiteral("ButtonSavePdf"), tr("Save PDF"), toolbar);
+    m_printButton = makeButton(QStringLiteral("ButtonPrint"), tr("Print…"), toolbar);
     auto* screenshotButton =
-        makeButton(QStringLiteral("ButtonScreenshot"), QStringLiteral("Screenshot"), toolbar);
-    m_newReadingButton =
-        makeButton(QStringLiteral("ButtonReturnNS"), QStringLiteral("New Reading"), toolbar);
-    m_fullScreenButton =
-        makeButton(QStringLiteral("ButtonFSV"), QStringLiteral("Full Screen"), toolbar);
-    m_restoreButton =
-        makeButton(QStringLiteral("ButtonNSV"), QStringLiteral("Restore Window"), toolbar);
+        makeButton(QStringLiteral("ButtonScreenshot"), tr("Screenshot"), toolbar);
+    m_newReadingButton = makeButton(QStringLiteral("ButtonReturnNS"), tr("New Reading"), toolbar);
+    m_fullScreenButton = makeButton(QStringLiteral("ButtonFSV"), tr("Full Screen"), toolbar);
+    m_restoreButton = makeButton(QStringLiteral("ButtonNSV"), tr("Restore Window"), toolbar);
     m_newReadingButton->hide();
     m_restoreButton->hide();
     m_saveSrml->setEnabled(false);
@@ -88,16 +83,19 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
                        "QScrollArea:focus { border: 2px solid palette(highlight); }"));
     m_picture = makeLabel(QStringLiteral("ImageCardTable"), QString(), m_pictureBox);
     m_pictureBox->setWidget(m_picture);
-    m_pictureBox->setAccessibleName(QStringLiteral("Card Table"));
-    m_picture->setAccessibleName(QStringLiteral("Card Table"));
+    // The views are named as their tabs are captioned.
+    const QString captions[] = {tr("Card Table"), tr("The Report (SRML Preview)"),
+                                tr("Export HTML Preview"), tr("Export RTF Preview")};
+    m_pictureBox->setAccessibleName(captions[0]);
+    m_picture->setAccessibleName(captions[0]);
     m_report = named(new HtmlView(m_views), QStringLiteral("CppWebBrowser1"));
     m_preview = named(new HtmlView(m_views), QStringLiteral("CppWebBrowserPreview"));
     m_richText = named(new QTextEdit(m_views), QStringLiteral("RichEditPreview"));
     m_richText->setReadOnly(true);
     m_richText->setTabChangesFocus(true);
-    m_report->setAccessibleName(QStringLiteral("The Report (SRML Preview)"));
-    m_preview->setAccessibleName(QStringLiteral("Export HTML Preview"));
-    m_richText->setAccessibleName(QStringLiteral("Export RTF Preview"));
+    m_report->setAccessibleName(captions[1]);
+    m_preview->setAccessibleName(captions[2]);
+    m_richText->setAccessibleName(captions[3]);
     m_richText->setLineWrapMode(QTextEdit::NoWrap);
     m_richText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_richText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -109,9 +107,8 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_tabs = named(new QTabBar(m_panel), QStringLiteral("DockTabSet1"));
     m_tabs->setShape(QTabBar::RoundedSouth);
     m_tabs->setExpanding(false);
-    for (const char* caption :
-         {"Card Table", "The Report (SRML Preview)", "Export HTML Preview", "Export RTF Preview"})
-        m_tabs->addTab(QString::fromLatin1(caption));
+    for (const QString& caption : captions)
+        m_tabs->addTab(caption);
 
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -251,10 +248,10 @@ QString CardTablePage::tableDescription() const
         part += QStringLiteral(": %1").arg(card < titles.size() ? toQt(titles[card]) : QString());
         if (k < mirrors.size()) {
             const std::string& side = mirrors[k];
-            part += QStringLiteral(", %1").arg(side == "reversed" ? words.reversed
-                                               : side == "blank"  ? words.blank
-                                               : side == "normal" ? words.normal
-                                                                  : toQt(side));
+            part += QStringLiteral(", %1").arg(side == kReversed ? words.reversed
+                                               : side == kBlank  ? words.blank
+                                               : side == kNormal ? words.normal
+                                                                 : toQt(side));
         }
         parts << part;
     }
@@ -307,7 +304,7 @@ void CardTablePage::Button4Click()
     });
 }
 
-std::optional<std::filesystem::path> CardTablePage::chooseExportFile(std::string_view title,
+std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QString& title,
                                                                      std::string_view filter)
 {
     // A desktop folder that does not exist is not found: the dialog then
@@ -317,13 +314,15 @@ std::optional<std::filesystem::path> CardTablePage::chooseExportFile(std::string
     std::error_code error;
     if (!desktop.isEmpty() && std::filesystem::is_directory(toPath(desktop), error))
         folder = toPath(desktop);
-    return m_state.prompter().chooseSaveFile(title, filter, folder, toBytes(m_name->text()));
+    return m_state.prompter().chooseSaveFile(toBytes(title), filter, folder,
+                                             toBytes(m_name->text()));
 }
 
 void CardTablePage::saveRtf()
 {
     guarded(m_state.prompter(), [this] {
-        const auto file = chooseExportFile("Save RTF", "Rich Text Format File (*.rtf)");
+        const auto file = chooseExportFile(tr("Save RTF", "the save dialog's title"),
+                                           "Rich Text Format File (*.rtf)");
         if (file)
             kestrava::saveRtf(*file, m_state.session().richText());
     });
@@ -347,7 +346,8 @@ void CardTablePage::savePdf()
 {
     guarded(m_state.prompter(), [this] {
         Prompter& prompter = m_state.prompter();
-        const auto file = chooseExportFile("Save PDF", "PDF Document (*.pdf)");
+        const auto file =
+            chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
         if (!file)
             return;
         std::error_code error;
@@ -392,7 +392,8 @@ void CardTablePage::print()
 void CardTablePage::screenshot()
 {
     guarded(m_state.prompter(), [this] {
-        const auto file = chooseExportFile("Screenshot", "KAJPEG Image File (*.jpg)");
+        const auto file = chooseExportFile(tr("Screenshot", "the save dialog's title"),
+                                           "KAJPEG Image File (*.jpg)");
         if (!file)
             return;
         if (std::filesystem::exists(*file) &&

@@ -74,7 +74,7 @@ private:
     void showReport();
     // The save dialog of an export: on the desktop when there is one, with
     // the reading's name proposed.
-    std::optional<std::filesystem::path> chooseExportFile(std::string_view title,
+    std::optional<std::filesystem::path> chooseExportFile(const QString& title,
                                                           std::string_view filter);
 
     AppState& m_state;
