@@ -100,10 +100,16 @@ std::string_view withoutOuterBlanks(std::string_view text)
     return text;
 }
 
-bool anyLineContains(const Lines& lines, std::string_view needle)
+// `word` is already folded by foldLetters.
+bool containsWord(std::string_view text, std::string_view word)
+{
+    return foldLetters(text).find(word) != std::string::npos;
+}
+
+bool anyLineContains(const Lines& lines, std::string_view word)
 {
     return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return containsFolded(line, needle); });
+                       [&](const std::string& line) { return containsWord(line, word); });
 }
 
 } // namespace
@@ -164,7 +170,7 @@ WordQuery::WordQuery(std::string_view words)
         std::size_t end = words.find_first_of(" \t\r\n", start);
         if (end == std::string_view::npos)
             end = words.size();
-        m_words.push_back(foldedText(words.substr(start, end - start)));
+        m_words.push_back(foldLetters(words.substr(start, end - start)));
         at = end;
     }
 }
@@ -172,7 +178,7 @@ WordQuery::WordQuery(std::string_view words)
 bool WordQuery::matches(const CountedReading& reading) const
 {
     return std::all_of(m_words.begin(), m_words.end(), [&](const std::string& word) {
-        return containsFolded(reading.person, word) || anyLineContains(reading.question, word) ||
+        return containsWord(reading.person, word) || anyLineContains(reading.question, word) ||
                anyLineContains(reading.comments, word);
     });
 }

@@ -70,7 +70,7 @@ bool matchesCard(const IndexedReading& entry, const CardQuery& query);
 
 // Words searched for in the question, the comments and the person: a reading
 // matches when every word (split at blanks) is found in one of them, ignoring
-// letter case (ASCII). No words match every reading.
+// letter case as foldLetters does. No words match every reading.
 class WordQuery
 {
 public:

@@ -187,16 +187,54 @@ std::optional<DateTime> readingMoment(std::string_view dateTime)
     return std::nullopt;
 }
 
+std::string foldLetters(std::string_view text)
+{
+    std::string out(text);
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(out[i]);
+    };
+    const auto set = [&](std::size_t i, unsigned value) {
+        out[i] = static_cast<char>(value);
+    };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const unsigned lead = byte(i);
+        if (lead < 0x80) {
+            out[i] = foldCase(out[i]);
+            continue;
+        }
+        // Leads of two-byte letters are never continuation bytes, so a
+        // byte of another sequence cannot be taken for one.
+        if (i + 1 >= out.size() || (lead != 0xC3 && lead != 0xD0))
+            continue;
+        const unsigned next = byte(i + 1);
+        if (lead == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            set(i + 1, next + 0x20); // À..Þ (not ×) to à..þ
+        } else if (lead == 0xD0 && next >= 0x90 && next <= 0x9F) {
+            set(i + 1, next + 0x20); // А..П to а..п
+        } else if (lead == 0xD0 && next >= 0xA0 && next <= 0xAF) {
+            set(i, 0xD1); // Р..Я to р..я
+            set(i + 1, next - 0x20);
+        } else if (lead == 0xD0 && next >= 0x80 && next <= 0x8F) {
+            set(i, 0xD1); // Ѐ..Џ to ѐ..џ
+            set(i + 1, next + 0x10);
+        } else {
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
 std::string personKey(std::string_view name)
 {
-    std::string key(trimmedView(name));
-    std::transform(key.begin(), key.end(), key.begin(), foldCase);
-    return key;
+    return foldLetters(trimmedView(name));
 }
 
 bool samePerson(std::string_view a, std::string_view b)
 {
-    return equalsIgnoringCase(trimmedView(a), trimmedView(b));
+    a = trimmedView(a);
+    b = trimmedView(b);
+    return a.size() == b.size() && (a == b || foldLetters(a) == foldLetters(b));
 }
 
 std::vector<std::string> personNames(const ReadingCollection& collection, const StatsFilter& filter)

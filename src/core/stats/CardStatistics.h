@@ -71,11 +71,15 @@ std::optional<DateTime> readingMoment(std::string_view dateTime);
 // A from-to period is no value of its own: set the filter's days directly.
 enum class Period { All, Last7Days, Last30Days, Last90Days, ThisYear, Last12Months };
 
+// Capital letters made small for matching what a user types: ASCII, and in
+// UTF-8 the Latin-1 letters (À..Þ) and the Cyrillic ones (Ѐ..Я); every other
+// byte stays as it is.
+std::string foldLetters(std::string_view text);
+
 // A person's name as readings are matched by it: outer blanks removed, letters
-// folded to lower case (ASCII). Two names are the same person when their keys
-// are equal; an empty key is no person.
+// folded (foldLetters). Two names are the same person when their keys are
+// equal; an empty key is no person.
 std::string personKey(std::string_view name);
-// Whether two names have the same key, without making either.
 bool samePerson(std::string_view a, std::string_view b);
 
 // Which readings count: from which stores, on or between which days, and for

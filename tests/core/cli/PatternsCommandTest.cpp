@@ -134,6 +134,7 @@ TEST_F(PatternsCommand, ListFindsReadingsByCardAndByWords)
         {"--text ANNA", "a\nc\n"},
         {"--text 'anna flat'", "c\n"},
         {"--text '\xd0\xa2\xd0\xb0\xd1\x80\xd0\xbe'", "c\n"},
+        {"--text 'ТАРО'", "c\n"},
         {"--text 'job flat'", ""},
         {"--card 16 --text anna", "a\nc\n"},
         {"--store diary --card 16", "d\n"},

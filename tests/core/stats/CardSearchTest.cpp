@@ -118,10 +118,10 @@ TEST(TextSearch, EveryWordInTheQuestionCommentsOrPerson)
 {
     const CountedReading reading =
         counted({1}, {false}, " Maria Petrova", {"Will the new JOB last?", "And the move?"},
-                {"Strong swords;", "talk to the landlord"});
+                {"Strong swords;", "talk to the landlord", "Таро ЯСНО"});
     EXPECT_EQ(reading.person, " Maria Petrova");
     EXPECT_EQ(reading.question, (Lines{"Will the new JOB last?", "And the move?"}));
-    EXPECT_EQ(reading.comments, (Lines{"Strong swords;", "talk to the landlord"}));
+    EXPECT_EQ(reading.comments, (Lines{"Strong swords;", "talk to the landlord", "Таро ЯСНО"}));
     struct Case
     {
         const char* words;
@@ -141,6 +141,9 @@ TEST(TextSearch, EveryWordInTheQuestionCommentsOrPerson)
         {"entry", false},     // nor the name
         {"Meaning", false},   // nor the meanings
         {"landlord\tmove", true},
+        {"таро", true}, // Cyrillic letters fold too
+        {"ясно ТАРО", true},
+        {"ясны", false},
     };
     for (const Case& c : cases) {
         const WordQuery query(c.words);

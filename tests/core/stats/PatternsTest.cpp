@@ -270,9 +270,8 @@ TEST(StalkerCards, TheDeckDecidesWhatIsTestedAndBlanksCountApart)
         const std::vector<CardPattern> all = cardPatterns(journal, {}, c.deckSize);
         ASSERT_EQ(all.size(), static_cast<std::size_t>(c.tested));
         EXPECT_NEAR(all[0].expected, c.expected, 1e-12) << c.deckSize;
-        EXPECT_TRUE(std::none_of(all.begin(), all.end(), [&](const CardPattern& p) {
-            return !inDeck(p.card, c.tested);
-        }));
+        EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                                 [&](const CardPattern& p) { return !inDeck(p.card, c.tested); }));
     }
     EXPECT_EQ(deckSizeOf(CardSet::All78), 78);
     EXPECT_EQ(deckSizeOf(CardSet::Majors22), 22);
@@ -452,7 +451,40 @@ TEST(StatsFilters, APersonIsMatchedIgnoringCaseAndOuterBlanks)
     database.person = "Ann"; // the persons list ignores the filter's person and days
     database.sinceDay = day(2030, 1, 1);
     EXPECT_EQ(personNames(journal, database), (std::vector<std::string>{"Ann", "Anna"}));
-    EXPECT_EQ(personKey("  ÄBC Anna "), "Äbc anna");
+    EXPECT_EQ(personKey("  ÄBC Anna "), "äbc anna");
+}
+
+TEST(StatsFilters, LettersFoldInAsciiLatinOneAndCyrillic)
+{
+    struct Case
+    {
+        const char* text;
+        const char* folded;
+    };
+    const Case cases[] = {
+        {"ANNA Maria", "anna maria"},
+        {"ÀÉÎÕÜÞ ×", "àéîõüþ ×"}, // the sign of multiplication is no letter
+        {"АННА ПЕТРОВА", "анна петрова"},
+        {"ЯЁЂЏ", "яёђџ"},
+        {"\xe2\x82\xac"
+         "A",
+         "\xe2\x82\xac"
+         "a"},                  // the euro sign's bytes stay, A after it folds
+        {"caf\xc9", "caf\xc9"}, // a lone Latin-1 byte stays
+        {"\xd0", "\xd0"},       // cut short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(foldLetters(c.text), c.folded) << c.text;
+    EXPECT_TRUE(samePerson(" Анна ", "АННА"));
+    EXPECT_FALSE(samePerson("Анна", "Анне"));
+
+    ReadingCollection journal;
+    journal.readings = {reading(dayNumber(2024, 1, 1), {1}, "Ёлка Ли"),
+                        reading(dayNumber(2024, 1, 2), {2}, " ёЛКА ли")};
+    StatsFilter filter;
+    filter.person = "ЁЛКА ЛИ";
+    EXPECT_EQ(computeStatistics(journal, filter).readings, 2);
+    EXPECT_EQ(personNames(journal, {}), (std::vector<std::string>{"Ёлка Ли"}));
 }
 
 TEST(MonthFigures, CountsPerMonthAcrossAYearBoundary)
