@@ -129,3 +129,39 @@ TEST_F(SavedReadingsCommands, ListByDateAndOnThisDay)
 
 } // namespace
 } // namespace kestrava::test
+
+namespace kestrava::test {
+namespace {
+
+TEST(ConflictCommands, ConflictsListsTheCopiesAndResolveKeepsWhatItIsTold)
+{
+    const TempProgramFolder home;
+    home.writeRaw("database/Anna.srml", "reading");
+    home.writeRaw("database/Anna (Laptop's conflicted copy 2026-12-12).srml", "copy 1");
+    home.writeRaw("database/Anna.sync-conflict-20261212-101010-ABCDEFG.srml", "copy 2");
+    home.writeRaw("database/~syncthing~Anna.srml.tmp", "partial");
+    const std::string prefix = "XDG_DATA_HOME=" + shellQuote((home.root() / "data").string()) +
+                               " " + shellQuote(KESTRAVA_CLI) + " --home " +
+                               shellQuote(home.root().string()) + " ";
+    CliResult listed = runProgram(prefix + "conflicts");
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "Anna (Laptop's conflicted copy 2026-12-12)\tAnna\tDropbox\n"
+                          "Anna.sync-conflict-20261212-101010-ABCDEFG\tAnna\tSyncthing\n");
+
+    CliResult kept =
+        runProgram(prefix + "resolve " + shellQuote("Anna.sync-conflict-20261212-101010-ABCDEFG") +
+                   " --keep copy");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(home.readRaw("database/Anna.srml"), "copy 2");
+    EXPECT_EQ(home.readRaw("data/Trash/files/Anna.srml"), "reading");
+    kept = runProgram(prefix + "resolve " +
+                      shellQuote("Anna (Laptop's conflicted copy 2026-12-12)") + " --keep both");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(home.readRaw("database/Anna (2).srml"), "copy 1");
+    listed = runProgram(prefix + "conflicts");
+    EXPECT_EQ(listed.out, "");
+    EXPECT_NE(runProgram(prefix + "resolve Anna --keep both").exitCode, 0);
+}
+
+} // namespace
+} // namespace kestrava::test

@@ -1,0 +1,77 @@
+#include "Command.h"
+#include "core/Error.h"
+#include "core/diary/ConflictResolution.h"
+#include "core/diary/HomeTrash.h"
+#include "core/diary/StoreIndex.h"
+
+#include <ostream>
+
+namespace kestrava::cli {
+
+namespace {
+
+int conflicts(Invocation& in)
+{
+    if (takeFlag(in.args, "--help")) {
+        in.out << "usage: kestrava-cli [--home DIR] conflicts [--store database|diary]\n\n"
+                  "Prints one line per conflict copy a sync tool left in the store:\n"
+                  "the copy, the reading it is a version of and the tool, tab-separated.\n";
+        return 0;
+    }
+    const Store store = takeStore(in.args);
+    expectNoMoreArguments(in.args);
+    StoreIndex index(in.home, store);
+    index.refresh();
+    for (const std::size_t at : index.conflictCopies()) {
+        const IndexedReading& copy = index.entries()[at];
+        in.out << copy.name << '\t' << copy.versionOf << '\t' << syncToolName(*copy.syncTool)
+               << '\n';
+    }
+    return 0;
+}
+
+int resolve(Invocation& in)
+{
+    if (takeFlag(in.args, "--help")) {
+        in.out << "usage: kestrava-cli [--home DIR] resolve COPY --keep copy|original|both\n"
+                  "       [--store database|diary]\n\n"
+                  "Resolves a conflict copy (as `conflicts` names it) against its reading:\n"
+                  "  copy      the copy takes the reading's place; the reading goes to the trash\n"
+                  "  original  the reading stays; the copy goes to the trash\n"
+                  "  both      the copy becomes a reading of its own, \"READING (2)\"\n";
+        return 0;
+    }
+    std::string keepText;
+    if (!takeOption(in.args, "--keep", keepText))
+        throw Error("resolve needs --keep copy, --keep original or --keep both");
+    KeepVersion keep = KeepVersion::Both;
+    if (keepText == "copy")
+        keep = KeepVersion::Copy;
+    else if (keepText == "original")
+        keep = KeepVersion::Original;
+    else if (keepText != "both")
+        throw Error("--keep takes copy, original or both, not \"" + keepText + "\"");
+    const Store store = takeStore(in.args);
+    const std::string copy = takeOnlyArgument(in.args, "resolve", "the conflict copy");
+    const ReadingStore readings(in.home, store);
+    const HomeTrash trash(HomeTrash::defaultFolder());
+    const SystemClock clock;
+    const ConflictResolution done =
+        resolveConflict(readings, copy, keep, [&](const std::filesystem::path& file) {
+            return trash.moveToTrash(file, clock.now());
+        });
+    if (!done.letGo.empty())
+        in.out << "moved to the trash: " << done.letGo << '\n';
+    if (!done.keptName.empty())
+        in.out << "kept as: " << done.keptName << '\n';
+    return 0;
+}
+
+const CommandRegistration conflictsCommand{
+    {"conflicts", "list the conflict copies a sync tool left in a store", conflicts}};
+const CommandRegistration resolveCommand{
+    {"resolve", "keep one version of a reading a sync tool copied, or both", resolve}};
+
+} // namespace
+
+} // namespace kestrava::cli
