@@ -30,6 +30,7 @@ constexpr double kPatternLevel = 0.05;
 // falls with the chance k/n. The count is compared with the exact
 // distribution of the sum of those chances (Poisson-binomial upper tail
 // P(X >= count)); p is corrected by Holm's step-down over the n cards tested.
+// A tail too small for a double (below about 1e-300) is 0.
 struct CardPattern
 {
     int card = 0;
