@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/cards/Card.h"
 #include "core/srml/TitleSet.h"
+#include "core/stats/Patterns.h"
 #include "core/stats/StatsReport.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
@@ -11,6 +12,9 @@
 #include "gui/common/Widgets.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/stats/MonthsPanel.h"
+#include "gui/stats/PairsPanel.h"
+#include "gui/stats/StalkersPanel.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -18,6 +22,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QCursor>
+#include <QDate>
+#include <QDateEdit>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +31,8 @@
 #include <QLineSeries>
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -42,6 +50,16 @@ constexpr int kStoreRole = Qt::UserRole;
 constexpr int kEntryRole = Qt::UserRole + 1;
 constexpr int kCardRole = Qt::UserRole + 2;
 
+// The entries of the period's list, in order; the last one takes its days from the date fields.
+constexpr Period kPeriods[] = {Period::All,        Period::Last7Days, Period::Last30Days,
+                               Period::Last90Days, Period::ThisYear,  Period::Last12Months};
+constexpr int kFromTo = static_cast<int>(std::size(kPeriods));
+
+int dayOf(const QDate& date)
+{
+    return dayNumber(date.year(), date.month(), date.day());
+}
+
 // What a label says: the figures it shows, and what they are.
 void nameByText(QLabel* label, const QString& what)
 {
@@ -56,8 +74,13 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
       m_database(makeCheck(QStringLiteral("CheckBoxStatsDatabase"), tr("Database"), this)),
       m_diary(makeCheck(QStringLiteral("CheckBoxStatsDiary"), tr("Diary"), this)),
       m_period(named(new QComboBox(this), QStringLiteral("ComboBoxStatsPeriod"))),
+      m_fromLabel(makeLabel(QStringLiteral("LabelStatsFrom"), tr("From:"), this)),
+      m_from(named(new QDateEdit(this), QStringLiteral("DateEditStatsFrom"))),
+      m_toLabel(makeLabel(QStringLiteral("LabelStatsTo"), tr("To:"), this)),
+      m_to(named(new QDateEdit(this), QStringLiteral("DateEditStatsTo"))),
+      m_person(named(new QComboBox(this), QStringLiteral("ComboBoxStatsPerson"))),
       m_refresh(makeButton(QStringLiteral("ButtonStatsRefresh"), tr("Refresh"), this)),
-      m_chart(new QChart),
+      m_tabs(named(new QTabWidget(this), QStringLiteral("TabWidgetStats"))), m_chart(new QChart),
       m_chartView(named(new QChartView(m_chart, this), QStringLiteral("ChartViewStats"))),
       m_note(makeLabel(QStringLiteral("LabelStatsNote"), QString(), this)),
       m_summary(makeLabel(QStringLiteral("LabelStatsSummary"), QString(), this)),
@@ -67,13 +90,36 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
       m_cards(named(new QTableWidget(this), QStringLiteral("GridStatsCards"))),
       m_readings(named(new QTreeWidget(this), QStringLiteral("TreeStatsReadings"))),
       m_spread(named(new QComboBox(this), QStringLiteral("ComboBoxStatsSpread"))),
-      m_positions(named(new QTableWidget(this), QStringLiteral("GridStatsPositions")))
+      m_positions(named(new QTableWidget(this), QStringLiteral("GridStatsPositions"))),
+      m_stalkers(named(new StalkersPanel(state, this), QStringLiteral("PanelStatsStalkers"))),
+      m_pairs(named(new PairsPanel(state, this), QStringLiteral("PanelStatsPairs"))),
+      m_months(named(new MonthsPanel(this), QStringLiteral("PanelStatsMonths")))
 {
     m_database->setChecked(true);
     m_diary->setChecked(true);
-    m_period->addItems({tr("All"), tr("Last 30 days"), tr("Last 12 months")});
+    m_period->addItems({tr("All"), tr("Last 7 days"), tr("Last 30 days"), tr("Last 90 days"),
+                        tr("This year"), tr("Last 12 months"), tr("From-to")});
     auto* periodLabel = makeLabel(QStringLiteral("LabelStatsPeriod"), tr("Period:"), this);
     periodLabel->setBuddy(m_period);
+    // The days of "From-to": the last 30 days until they are chosen.
+    const DateTime now = m_state.clock().now();
+    const QDate today(now.year, now.month, now.day);
+    for (QDateEdit* edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDate(today);
+    }
+    m_from->setDate(today.addDays(-30));
+    m_fromLabel->setBuddy(m_from);
+    m_toLabel->setBuddy(m_to);
+    m_from->setAccessibleName(tr("From:"));
+    m_to->setAccessibleName(tr("To:"));
+    auto* personLabel = makeLabel(QStringLiteral("LabelStatsPerson"), tr("Person:"), this);
+    personLabel->setBuddy(m_person);
+    m_person->setAccessibleName(tr("Person:"));
+    m_person->addItem(tr("Everyone"));
+    m_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    showPeriodDays();
     auto* spreadLabel = makeLabel(QStringLiteral("LabelStatsSpread"), tr("Spread:"), this);
     spreadLabel->setBuddy(m_spread);
 
@@ -133,6 +179,13 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     controls->addSpacing(16);
     controls->addWidget(periodLabel);
     controls->addWidget(m_period);
+    controls->addWidget(m_fromLabel);
+    controls->addWidget(m_from);
+    controls->addWidget(m_toLabel);
+    controls->addWidget(m_to);
+    controls->addSpacing(16);
+    controls->addWidget(personLabel);
+    controls->addWidget(m_person);
     controls->addStretch();
     controls->addWidget(m_refresh);
 
@@ -153,18 +206,48 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     bottom->addLayout(left, 3);
     bottom->addLayout(right, 2);
 
+    auto* cardsPage = named(new QWidget(m_tabs), QStringLiteral("TabStatsCards"));
+    auto* cardsLayout = new QVBoxLayout(cardsPage);
+    cardsLayout->setContentsMargins(2, 2, 2, 2);
+    cardsLayout->addWidget(m_chartView, 3);
+    cardsLayout->addLayout(bottom, 2);
+    m_tabs->addTab(cardsPage, tr("Cards"));
+    m_tabs->addTab(m_stalkers, tr("Coming back"));
+    m_tabs->addTab(m_pairs, tr("Together"));
+    m_tabs->addTab(m_months, tr("Months"));
+    m_tabs->setAccessibleName(tr("Figures"));
+    m_tabs->tabBar()->setAccessibleName(tr("Figures"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     layout->addLayout(controls);
-    layout->addWidget(m_chartView, 3);
     layout->addWidget(m_summary);
     layout->addWidget(m_note);
-    layout->addLayout(bottom, 2);
+    layout->addWidget(m_tabs, 1);
 
-    connect(m_database, &QCheckBox::toggled, this, [this] { showFigures(); });
-    connect(m_diary, &QCheckBox::toggled, this, [this] { showFigures(); });
-    connect(m_period, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
+    // Tab goes through the choices, into the figures' tabs, then their controls.
+    QWidget* order[] = {m_database, m_diary,   m_period,         m_from,      m_to,
+                        m_person,   m_refresh, m_tabs->tabBar(), m_chartView, m_cards,
+                        m_readings, m_spread,  m_positions};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (QCheckBox* store : {m_database, m_diary})
+        connect(store, &QCheckBox::toggled, this, [this] {
+            fillPersons();
+            showFigures();
+        });
+    connect(m_period, &QComboBox::currentIndexChanged, this, [this] {
+        showPeriodDays();
+        showFigures();
+    });
+    for (QDateEdit* edit : {m_from, m_to})
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (m_period->currentIndex() == kFromTo)
+                showFigures();
+        });
+    connect(m_person, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
     connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
     // Enter (or a double click) on a card lists its readings, as a click on its bar does.
@@ -226,6 +309,8 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     m_suits = std::move(suits);
     m_countedDay = today;
     m_counted = std::move(generations);
+    if (readingsChanged)
+        fillPersons();
     if (changed)
         showFigures();
 }
@@ -235,9 +320,41 @@ StatsFilter StatisticsPage::filter() const
     StatsFilter chosen;
     chosen.database = m_database->isChecked();
     chosen.diary = m_diary->isChecked();
-    const Period periods[] = {Period::All, Period::Last30Days, Period::Last12Months};
-    applyPeriod(chosen, periods[std::clamp(m_period->currentIndex(), 0, 2)], m_state.clock().now());
+    const int period = m_period->currentIndex();
+    if (period == kFromTo) {
+        chosen.sinceDay = dayOf(m_from->date());
+        chosen.untilDay = dayOf(m_to->date());
+    } else {
+        applyPeriod(chosen, kPeriods[std::clamp(period, 0, kFromTo - 1)], m_state.clock().now());
+    }
+    if (m_person->currentIndex() > 0)
+        chosen.person = m_person->currentData().toByteArray().toStdString();
     return chosen;
+}
+
+void StatisticsPage::showPeriodDays()
+{
+    const bool fromTo = m_period->currentIndex() == kFromTo;
+    for (QWidget* part : {static_cast<QWidget*>(m_fromLabel), static_cast<QWidget*>(m_from),
+                          static_cast<QWidget*>(m_toLabel), static_cast<QWidget*>(m_to)})
+        part->setVisible(fromTo);
+}
+
+void StatisticsPage::fillPersons()
+{
+    StatsFilter stores;
+    stores.database = m_database->isChecked();
+    stores.diary = m_diary->isChecked();
+    const std::string chosen =
+        m_person->currentIndex() > 0 ? m_person->currentData().toByteArray().toStdString() : "";
+    const QSignalBlocker blocker(m_person);
+    m_person->clear();
+    m_person->addItem(tr("Everyone"));
+    for (const std::string& name : personNames(m_collection, stores)) {
+        m_person->addItem(toQt(name), QByteArray::fromStdString(name));
+        if (!chosen.empty() && samePerson(name, chosen))
+            m_person->setCurrentIndex(m_person->count() - 1);
+    }
 }
 
 QString StatisticsPage::storeName(Store store) const
@@ -311,6 +428,17 @@ void StatisticsPage::showFigures()
     if (m_card)
         showCard(*m_card);
     fillSpreads();
+
+    PatternSource source;
+    source.collection = &m_collection;
+    source.filter = chosen;
+    source.deckSize = deckSizeOf(m_state.preferences.cardSet);
+    source.titles = m_titles;
+    source.suits = m_suits;
+    for (PatternPanel* panel :
+         {static_cast<PatternPanel*>(m_stalkers), static_cast<PatternPanel*>(m_pairs),
+          static_cast<PatternPanel*>(m_months)})
+        panel->setSource(source);
 }
 
 void StatisticsPage::fillChart(const CardStatistics& stats)

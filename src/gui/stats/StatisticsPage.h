@@ -12,23 +12,30 @@ class QChart;
 class QChartView;
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace kestrava {
 
 class AppState;
+class MonthsPanel;
+class PairsPanel;
+class PatternPanel;
+class StalkersPanel;
 
-// The "Statistics" sub-page of "Tools": how often each card fell in the saved
-// readings of the chosen stores and period, a card's readings, and the cards
-// that fall most on each position of a spread. The readings come from the
-// shared store indexes, looked at again when the page is shown, when a
-// reading is saved and on "Refresh"; the figures are counted again only when
-// the indexes, the titles or the date changed, and every other choice only
-// recounts what was gathered.
+// The "Statistics" sub-page of "Tools": for the chosen stores, period and
+// person, how often each card fell, a card's readings and the cards that fall
+// most on each position of a spread ("Cards"); the cards that keep coming back
+// ("Coming back"); the cards that come together ("Together"); and the months
+// ("Months"). The readings come from the shared store indexes, looked at again
+// when the page is shown, when a reading is saved and on "Refresh"; the
+// figures are counted again only when the indexes, the titles or the date
+// changed, and every other choice only recounts what was gathered.
 class StatisticsPage : public QWidget
 {
     Q_OBJECT
@@ -46,6 +53,10 @@ private:
     // stands, so a first show paints before the files' times are checked.
     void reload(bool force, bool lookAtFiles = true);
     StatsFilter filter() const;
+    // Shows the date fields while "From-to" is chosen.
+    void showPeriodDays();
+    // The persons found in the readings of the chosen stores, keeping the one chosen.
+    void fillPersons();
     void showFigures();
     void fillChart(const CardStatistics& stats);
     // The table of every card with its counts, which Enter lists the readings of.
@@ -69,7 +80,13 @@ private:
     QCheckBox* m_database;
     QCheckBox* m_diary;
     QComboBox* m_period;
+    QLabel* m_fromLabel;
+    QDateEdit* m_from;
+    QLabel* m_toLabel;
+    QDateEdit* m_to;
+    QComboBox* m_person;
     QPushButton* m_refresh;
+    QTabWidget* m_tabs;
     QChart* m_chart;
     QChartView* m_chartView;
     QLabel* m_note;
@@ -79,6 +96,9 @@ private:
     QTreeWidget* m_readings;
     QComboBox* m_spread;
     QTableWidget* m_positions;
+    StalkersPanel* m_stalkers;
+    PairsPanel* m_pairs;
+    MonthsPanel* m_months;
 };
 
 } // namespace kestrava

@@ -5,12 +5,15 @@
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 
+#include <QAccessible>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
@@ -90,6 +93,9 @@ void doubleClick(QTreeWidget* tree, const QPoint& at)
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
+// The entries of the period's list.
+enum PeriodEntry { kAll, kLast7Days, kLast30Days, kLast90Days, kThisYear, kLast12Months, kFromTo };
+
 void choosePeriod(MainWindow* window, int index)
 {
     auto* period = widget<QComboBox>(window, "ComboBoxStatsPeriod");
@@ -111,6 +117,96 @@ void writeFourReadings(const TempProgramFolder& home)
     writeReading(home, Store::Diary, "Long ago", laid({{9}, {10}, {11}}).on("2020-01-01"));
 }
 
+// A reading for a person: the store's document with another name in PERSON.
+void writeFor(const ProgramFixture& fixture, Store store, const std::string& name,
+              const std::string& person, const ReadingFacts& facts)
+{
+    Lines lines = readLines(writeReading(fixture.home(), store, name, facts));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == "[PERSON]")
+            lines[i + 1] = person;
+    }
+    fixture.home().writeLines((store == Store::Diary ? "diary/" : "database/") + name + ".srml",
+                              lines);
+}
+
+QStringList entriesOf(QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+void chooseEntry(QComboBox* box, int index)
+{
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+void showTab(MainWindow* window, int index)
+{
+    QTabBar* tabs = widget<QTabWidget>(window, "TabWidgetStats")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QTRY_COMPARE(widget<QTabWidget>(window, "TabWidgetStats")->currentIndex(), index);
+}
+
+enum StatsTab { kCardsTab, kComingBackTab, kTogetherTab, kMonthsTab };
+
+QStringList column(QTableWidget* table, int column)
+{
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return cells;
+}
+
+QString summaryOf(MainWindow* window)
+{
+    return widget<QLabel>(window, "LabelStatsSummary")->text().section(QLatin1Char('\n'), 0, 0);
+}
+
+// Two persons, one of them written two ways, over four months.
+void writeTwoPersons(const ProgramFixture& fixture)
+{
+    writeFor(fixture, Store::Database, "Anna 1", "Anna", laid({{13}, {14}, {15}}).on("2024-03-04"));
+    writeFor(fixture, Store::Diary, "Anna 2", " anna ", laid({{13}, {16}, {17}}).on("2024-01-10"));
+    writeFor(fixture, Store::Database, "Boris 1", "Boris",
+             laid({{13, true}, {18}, {19}}).on("2023-12-20"));
+    writeFor(fixture, Store::Diary, "Boris 2", "Boris", laid({{20}, {21}, {22}}).on("2023-11-01"));
+}
+
+// Thirty readings of three cards on the days from 1 February 2024: card 13 in
+// the first ten, cards 5 and 6 together in the next six, every other card
+// at most twice.
+void writePlantedJournal(const ProgramFixture& fixture)
+{
+    std::vector<int> others;
+    for (int card = 1; card <= 78; ++card) {
+        if (card != 13 && card != 5 && card != 6)
+            others.push_back(card);
+    }
+    std::size_t next = 0;
+    const auto other = [&] {
+        return others[next++ % others.size()];
+    };
+    for (int i = 0; i < 30; ++i) {
+        std::vector<Laid> cards;
+        if (i < 10)
+            cards = {{13}, {other()}, {other()}};
+        else if (i < 16)
+            cards = {{5}, {6}, {other()}};
+        else
+            cards = {{other()}, {other()}, {other()}};
+        const QString day = QDate(2024, 2, 1).addDays(i).toString(QStringLiteral("yyyy-MM-dd"));
+        writeReading(fixture.home(), Store::Diary, "Day " + std::to_string(i + 1),
+                     laid(cards).on(day.toStdString()));
+    }
+}
+
 } // namespace
 
 class StatsTest : public QObject
@@ -126,6 +222,10 @@ private slots:
     void eachPositionOfTheChosenSpread();
     void theSubPageIsRememberedAndEveryControlIsNamed();
     void russianCaptions();
+    void periodAndPersonChangeEveryFigure();
+    void aPlantedCardComesBackAndAPlantedPairComesFirst();
+    void theMonthsTableByKeyboard();
+    void russianFigures();
 };
 
 void StatsTest::scopeAndPeriodChangeTheSeries()
@@ -157,13 +257,13 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
     // A chart filled anew lets its old axes go.
     QVERIFY(!replaced);
 
-    choosePeriod(window.get(), 1); // Last 30 days: only "Recent" of the database
+    choosePeriod(window.get(), kLast30Days); // Last 30 days: only "Recent" of the database
     QCOMPARE(barOf(window.get(), 5), std::make_pair(0, 1));
     QCOMPARE(barOf(window.get(), 6), std::make_pair(0, 0));
 
     click(window.get(), "CheckBoxStatsDiary");
     QCOMPARE(barOf(window.get(), 5), std::make_pair(1, 1));
-    choosePeriod(window.get(), 2); // Last 12 months: all but "Long ago"
+    choosePeriod(window.get(), kLast12Months); // Last 12 months: all but "Long ago"
     QCOMPARE(barOf(window.get(), 5), std::make_pair(2, 1));
     QCOMPARE(barOf(window.get(), 9), std::make_pair(0, 0));
     auto* summary = widget<QLabel>(window.get(), "LabelStatsSummary");
@@ -197,7 +297,7 @@ void StatsTest::clickingABarListsItsReadings()
              (QStringList{QStringLiteral("Last year | Database | 2023-06-10 | 3"),
                           QStringLiteral("Yesterday | Diary | 04-03-2024 | 1, reversed")}));
     // The list follows the choice of period.
-    choosePeriod(window.get(), 1);
+    choosePeriod(window.get(), kLast30Days);
     QCOMPARE(rowsOf(readings),
              (QStringList{QStringLiteral("Yesterday | Diary | 04-03-2024 | 1, reversed")}));
 }
@@ -272,7 +372,7 @@ void StatsTest::malformedAndUndatedReadingsAreNamedUnderTheChart()
                             "counted under \"All\" only.\n"
                             "2 saved reading(s) could not be read and were not counted: "
                             "Database/Folder, Diary/Broken"));
-    choosePeriod(window.get(), 2);
+    choosePeriod(window.get(), kLast12Months);
     QCOMPARE(barOf(window.get(), 1), std::make_pair(1, 0));
     click(window.get(), "CheckBoxStatsDiary");
     QCOMPARE(note->text(), QStringLiteral("1 saved reading(s) could not be read and were not "
@@ -353,9 +453,232 @@ void StatsTest::russianCaptions()
     openStatistics(window.get());
     QCOMPARE(widget<QCheckBox>(window.get(), "CheckBoxStatsDiary")->text(),
              QStringLiteral(u"Дневник"));
-    QCOMPARE(widget<QComboBox>(window.get(), "ComboBoxStatsPeriod")->itemText(1),
+    QCOMPARE(widget<QComboBox>(window.get(), "ComboBoxStatsPeriod")->itemText(kLast30Days),
              QStringLiteral(u"Последние 30 дней"));
     QCOMPARE(barsOf(window.get())->barSets().at(1)->label(), QStringLiteral(u"Перевёрнутые"));
+}
+
+void StatsTest::periodAndPersonChangeEveryFigure()
+{
+    ProgramFixture fixture;
+    writeTwoPersons(fixture);
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    auto* person = widget<QComboBox>(window.get(), "ComboBoxStatsPerson");
+    // One entry per person, however the name was written, after "Everyone".
+    QCOMPARE(
+        entriesOf(widget<QComboBox>(window.get(), "ComboBoxStatsPerson")),
+        (QStringList{QStringLiteral("Everyone"), QStringLiteral("Anna"), QStringLiteral("Boris")}));
+    QCOMPARE(summaryOf(window.get()), QStringLiteral("Readings: 4. Cards that fell: 12. A fair "
+                                                     "shuffle gives each card 0.15."));
+    QCOMPARE(barOf(window.get(), 13), std::make_pair(2, 1));
+    auto* months = widget<QTableWidget>(window.get(), "GridStatsMonths");
+
+    struct Case
+    {
+        int person;
+        int period;
+        int readings;
+        std::pair<int, int> card13;
+        const char* months;
+    };
+    const Case cases[] = {
+        {2, kAll, 2, {0, 1}, "2023-11,2023-12"},
+        {1, kAll, 2, {2, 0}, "2024-01,2024-02,2024-03"},
+        {1, kLast7Days, 1, {1, 0}, "2024-03"},
+        {0, kLast90Days, 3, {2, 1}, "2023-12,2024-01,2024-02,2024-03"},
+        {0, kThisYear, 2, {2, 0}, "2024-01,2024-02,2024-03"},
+    };
+    for (const Case& test : cases) {
+        chooseEntry(person, test.person);
+        choosePeriod(window.get(), test.period);
+        showTab(window.get(), kCardsTab);
+        QCOMPARE(summaryOf(window.get()).section(QLatin1Char('.'), 0, 0),
+                 QStringLiteral("Readings: %1").arg(test.readings));
+        QCOMPARE(barOf(window.get(), 13), test.card13);
+        showTab(window.get(), kMonthsTab);
+        QCOMPARE(column(months, 0).join(QLatin1Char(',')), QString::fromLatin1(test.months));
+        showTab(window.get(), kComingBackTab);
+        QVERIFY2(widget<QLabel>(window.get(), "LabelStatsStalkersNote")
+                     ->text()
+                     .startsWith(QStringLiteral("Readings counted: %1,").arg(test.readings)),
+                 qPrintable(widget<QLabel>(window.get(), "LabelStatsStalkersNote")->text()));
+    }
+
+    // From-to: the date fields show, and their days count.
+    auto* from = widget<QDateEdit>(window.get(), "DateEditStatsFrom");
+    QVERIFY(!from->isVisible());
+    chooseEntry(person, 0);
+    choosePeriod(window.get(), kFromTo);
+    QVERIFY(from->isVisible());
+    // The days as the calendar pop-up sets them.
+    from->setDate(QDate(2023, 12, 1));
+    widget<QDateEdit>(window.get(), "DateEditStatsTo")->setDate(QDate(2024, 1, 31));
+    auto* to = widget<QDateEdit>(window.get(), "DateEditStatsTo");
+    QCOMPARE(from->date(), QDate(2023, 12, 1));
+    QCOMPARE(to->date(), QDate(2024, 1, 31));
+    showTab(window.get(), kCardsTab);
+    QCOMPARE(summaryOf(window.get()).section(QLatin1Char('.'), 0, 0),
+             QStringLiteral("Readings: 2"));
+    QCOMPARE(barOf(window.get(), 13), std::make_pair(1, 1));
+    showTab(window.get(), kMonthsTab);
+    QCOMPARE(column(months, 0).join(QLatin1Char(',')), QString::fromLatin1("2023-12,2024-01"));
+
+    // A store left out takes its persons with it.
+    click(window.get(), "CheckBoxStatsDatabase");
+    QCOMPARE(
+        entriesOf(widget<QComboBox>(window.get(), "ComboBoxStatsPerson")),
+        (QStringList{QStringLiteral("Everyone"), QStringLiteral("anna"), QStringLiteral("Boris")}));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
+{
+    ProgramFixture fixture;
+    writePlantedJournal(fixture);
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    showTab(window.get(), kComingBackTab);
+
+    auto* stalkers = widget<QTableWidget>(window.get(), "GridStatsStalkers");
+    // Six of thirty is not enough for one card among 78; ten is.
+    QCOMPARE(column(stalkers, 0), QStringList{QStringLiteral("Title 13")});
+    QCOMPARE(stalkers->item(0, 1)->text(), QStringLiteral("10"));
+    // 30 readings of 3 cards from 78: 30 * 3 / 78 each.
+    QCOMPARE(stalkers->item(0, 2)->text(), QStringLiteral("1.15"));
+    QCOMPARE(stalkers->item(0, 3)->text(), QStringLiteral("< 0.001"));
+    QCOMPARE(stalkers->item(0, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Title 13, fell: 10"));
+    auto* runs = widget<QTableWidget>(window.get(), "GridStatsRuns");
+    QCOMPARE(runs->item(0, 0)->text(), QStringLiteral("Title 13"));
+    QCOMPARE(runs->item(0, 1)->text(), QStringLiteral("10"));
+    QCOMPARE(runs->item(0, 2)->text(), QStringLiteral("2024-02-01"));
+    QCOMPARE(runs->item(0, 3)->text(), QStringLiteral("2024-02-10"));
+
+    // The chosen card lists its readings; Enter loads one onto the Card Table.
+    QTest::mouseClick(stalkers->viewport(), Qt::LeftButton, {},
+                      stalkers->visualItemRect(stalkers->item(0, 0)).center());
+    auto* readings = widget<QTreeWidget>(window.get(), "TreeStatsStalkerReadings");
+    QCOMPARE(readings->topLevelItemCount(), 10);
+    QCOMPARE(readings->accessibleName(), QStringLiteral("Readings of Title 13"));
+    readings->setFocus();
+    QTest::keyClick(readings, Qt::Key_Enter);
+    QCOMPARE(window->state().session().name(), QStringLiteral("Day 1"));
+    QCOMPARE(window->pages()->currentIndex(), int(MainWindow::CardTable));
+
+    showPageOf(widget<QTabWidget>(window.get(), "TabWidgetStats"));
+    showTab(window.get(), kTogetherTab);
+    auto* pairs = widget<QTableWidget>(window.get(), "GridStatsPairs");
+    QVERIFY(pairs->rowCount() >= 1);
+    QCOMPARE(pairs->item(0, 0)->text(), QStringLiteral("Title 5 + Title 6"));
+    QCOMPARE(pairs->item(0, 1)->text(), QStringLiteral("6"));
+    QCOMPARE(pairs->item(0, 0)->data(Qt::AccessibleTextRole).toString().left(37),
+             QStringLiteral("Title 5 and Title 6: together 6 times"));
+    QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {},
+                      pairs->visualItemRect(pairs->item(0, 1)).center());
+    QCOMPARE(widget<QTreeWidget>(window.get(), "TreeStatsPairReadings")->topLevelItemCount(), 6);
+
+    // The last 7 days hold none of the planted readings.
+    choosePeriod(window.get(), kLast7Days);
+    QCOMPARE(pairs->rowCount(), 0);
+    showTab(window.get(), kComingBackTab);
+    QCOMPARE(stalkers->rowCount(), 0);
+    QCOMPARE(runs->rowCount(), 0);
+    QVERIFY(widget<QLabel>(window.get(), "LabelStatsStalkersNote")
+                ->text()
+                .contains(QStringLiteral("No card fell more often than chance.")));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void StatsTest::theMonthsTableByKeyboard()
+{
+    ProgramFixture fixture;
+    writeReading(fixture.home(), Store::Database, "a",
+                 laid({{1}, {23, true}, {37}}).on("2023-12-02"));
+    writeReading(fixture.home(), Store::Diary, "b", laid({{2}, {3}, {51}}).on("2023-12-30"));
+    writeReading(fixture.home(), Store::Diary, "c", laid({{70}, {0}, {4}}).on("2024-02-14"));
+    const auto window = fixture.start();
+    openStatistics(window.get());
+
+    // The figures' tabs by keys: Tab to them, the arrows to "Months".
+    QTabBar* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats")->tabBar();
+    QVERIFY(tabTo(tabs));
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Right);
+    QCOMPARE(tabs->currentIndex(), int(kMonthsTab));
+    auto* months = widget<QTableWidget>(window.get(), "GridStatsMonths");
+    QVERIFY(tabTo(months));
+    QCOMPARE(column(months, 0).join(QLatin1Char(',')),
+             QString::fromLatin1("2023-12,2024-01,2024-02"));
+    QCOMPARE(column(months, 1).join(QLatin1Char(',')), QString::fromLatin1("2,0,1"));
+    QCOMPARE(column(months, 2).join(QLatin1Char(',')), QString::fromLatin1("50.0%,0.0%,33.3%"));
+    QCOMPARE(column(months, 7).join(QLatin1Char(',')), QString::fromLatin1("16.7%,0.0%,0.0%"));
+
+    // The arrows move from cell to cell, and each cell says what it is.
+    months->setCurrentCell(0, 0);
+    const auto spoken = [&] {
+        return months->currentItem()->data(Qt::AccessibleTextRole).toString();
+    };
+    QCOMPARE(spoken(), QStringLiteral("2023-12: 2 reading(s)"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QCOMPARE(spoken(), QStringLiteral("2023-12, Majors: 50.0%"));
+    press(Qt::Key_Right);
+    QCOMPARE(spoken(), QStringLiteral("2023-12, Title 23: 16.7%"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(spoken(), QStringLiteral("2024-02, Title 23: 0.0%"));
+    QCOMPARE(focused(), months);
+    // What a screen reader is told of the cell with the focus.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(months);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 3);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("2024-02, Title 23: 0.0%"));
+    // Tab leaves the table rather than moving to the next cell.
+    press(Qt::Key_Tab);
+    QVERIFY(focused() != months);
+    QCOMPARE(months->currentRow(), 2);
+
+    // The chart shows the same months.
+    QChartView* chart = widget<QChartView>(window.get(), "ChartViewStatsMonths");
+    QBarSeries* bars = nullptr;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (auto* found = qobject_cast<QBarSeries*>(series))
+            bars = found;
+    }
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().at(0)->count(), 3);
+    QCOMPARE(bars->barSets().at(0)->at(0), 2.0);
+    QCOMPARE(bars->barSets().at(0)->at(2), 1.0);
+    QCOMPARE(chart->chart()->series().size(), 7);
+}
+
+void StatsTest::russianFigures()
+{
+    ProgramFixture fixture;
+    fixture.language = QStringLiteral("RU");
+    writeTwoPersons(fixture);
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    auto* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats");
+    QCOMPARE(tabs->tabText(kComingBackTab), QStringLiteral(u"Возвращаются"));
+    QCOMPARE(tabs->tabText(kMonthsTab), QStringLiteral(u"По месяцам"));
+    QCOMPARE(widget<QComboBox>(window.get(), "ComboBoxStatsPerson")->itemText(0),
+             QStringLiteral(u"Все"));
+    QCOMPARE(widget<QComboBox>(window.get(), "ComboBoxStatsPeriod")->itemText(kFromTo),
+             QStringLiteral(u"С даты по дату"));
+    showTab(window.get(), kMonthsTab);
+    auto* months = widget<QTableWidget>(window.get(), "GridStatsMonths");
+    QCOMPARE(months->horizontalHeaderItem(0)->text(), QStringLiteral(u"Месяц"));
+    QCOMPARE(months->item(1, 0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral(u"2023-12: 1 расклад"));
+    QCOMPARE(months->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral(u"2023-11: 1 расклад"));
+    showTab(window.get(), kComingBackTab);
+    QVERIFY(widget<QLabel>(window.get(), "LabelStatsStalkersNote")
+                ->text()
+                .startsWith(QStringLiteral(u"Учтено раскладов: 4")));
 }
 
 QTEST_MAIN(StatsTest)

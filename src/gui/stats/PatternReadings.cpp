@@ -1,0 +1,66 @@
+#include "gui/stats/PatternReadings.h"
+
+#include "gui/app/AppState.h"
+#include "gui/common/Guard.h"
+#include "gui/common/Texts.h"
+#include "gui/reading/ReadingSession.h"
+
+#include <QHeaderView>
+
+namespace kestrava {
+
+namespace {
+
+constexpr int kStoreRole = Qt::UserRole;
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+} // namespace
+
+PatternReadings::PatternReadings(AppState& state, QWidget* parent)
+    : QTreeWidget(parent), m_state(state)
+{
+    setColumnCount(3);
+    setHeaderLabels({tr("Reading"), tr("Store"), tr("Date and Time")});
+    setRootIsDecorated(false);
+    setColumnWidth(0, 120);
+    setColumnWidth(1, 70);
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { load(item); });
+}
+
+void PatternReadings::showReadings(const ReadingCollection& collection,
+                                   const std::vector<std::size_t>& which, const QString& whose)
+{
+    clear();
+    setAccessibleName(whose);
+    for (std::size_t at : which) {
+        if (at >= collection.readings.size())
+            continue;
+        const CountedReading& reading = collection.readings[at];
+        auto* item =
+            new QTreeWidgetItem(this, {toQt(reading.entry),
+                                       reading.store == Store::Diary ? tr("Diary") : tr("Database"),
+                                       toQt(reading.dateTime)});
+        item->setData(0, kStoreRole, reading.store == Store::Diary ? 2 : 1);
+        item->setData(0, kEntryRole, QByteArray::fromStdString(reading.entry));
+    }
+    if (topLevelItemCount() > 0)
+        setCurrentItem(topLevelItem(0));
+}
+
+void PatternReadings::showNothing(const QString& whose)
+{
+    clear();
+    setAccessibleName(whose);
+}
+
+void PatternReadings::load(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const Store store = storeOfSetting(item->data(0, kStoreRole).toInt());
+    const std::string entry = item->data(0, kEntryRole).toByteArray().toStdString();
+    guarded(m_state.prompter(),
+            [&] { m_state.session().loadEntry(ReadingStore(m_state.folder(), store), entry); });
+}
+
+} // namespace kestrava

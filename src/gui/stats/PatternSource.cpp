@@ -1,0 +1,62 @@
+#include "gui/stats/PatternSource.h"
+
+#include "gui/common/Texts.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace kestrava {
+
+QString PatternSource::title(int card) const
+{
+    return static_cast<std::size_t>(card) < titles.size()
+               ? toQt(titles[static_cast<std::size_t>(card)])
+               : QString::number(card);
+}
+
+QString PatternSource::suit(int s) const
+{
+    const QString name = static_cast<std::size_t>(s) < suits.size()
+                             ? toQt(suits[static_cast<std::size_t>(s)]).trimmed()
+                             : QString();
+    return name.isEmpty()
+               ? QCoreApplication::translate("kestrava::PatternSource", "Suit %1").arg(s + 1)
+               : name;
+}
+
+QString probabilityText(double p)
+{
+    return p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3);
+}
+
+QString expectedText(double expected)
+{
+    return QString::number(expected, 'f', 2);
+}
+
+void makeFiguresTable(QTableWidget* table, const QStringList& headings)
+{
+    table->setColumnCount(static_cast<int>(headings.size()));
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < headings.size(); ++column)
+        table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+QTableWidgetItem* figureCell(const QString& text, const QString& spoken, bool number)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::AccessibleTextRole, spoken);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace kestrava

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/stats/CardStatistics.h"
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace kestrava {
+
+// What the panels of Statistics count from: the readings gathered from the
+// store indexes, the filter of the page (stores, period, person), the deck the
+// preferences allow and the names the title set gives the cards and suits.
+struct PatternSource
+{
+    const ReadingCollection* collection = nullptr;
+    StatsFilter filter;
+    int deckSize = 78;
+    std::vector<std::string> titles;
+    std::vector<std::string> suits;
+
+    // The card's title, or its number without a title set.
+    QString title(int card) const;
+    // The suit's name (0..3), or "Suit N" without one.
+    QString suit(int s) const;
+};
+
+// A probability as a table shows it: three decimals, "< 0.001" below that.
+QString probabilityText(double p);
+// An expected count: two decimals.
+QString expectedText(double expected);
+
+// A table whose cells the arrow keys move between and Tab leaves, one row
+// chosen at a time, nothing edited.
+void makeFiguresTable(QTableWidget* table, const QStringList& headings);
+// A cell of such a table: what it shows, and what it says to a screen reader
+// (what the figure is as well as the figure); numbers align right.
+QTableWidgetItem* figureCell(const QString& text, const QString& spoken, bool number = true);
+
+} // namespace kestrava
