@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -15,7 +16,24 @@ namespace kestrava {
 
 namespace {
 
-using CardSetBits = std::bitset<kCardIdentifiers>;
+// The cards of one reading, a bit each, walked in catalogue order.
+class CardSetBits
+{
+public:
+    void set(int card) { m_words[card / 64] |= std::uint64_t{1} << (card % 64); }
+    bool test(int card) const { return (m_words[card / 64] >> (card % 64)) & 1u; }
+    int count() const { return std::popcount(m_words[0]) + std::popcount(m_words[1]); }
+    template <typename Visit> void forEach(const Visit& visit) const
+    {
+        for (int w = 0; w < 2; ++w) {
+            for (std::uint64_t bits = m_words[w]; bits != 0; bits &= bits - 1)
+                visit(w * 64 + std::countr_zero(bits));
+        }
+    }
+
+private:
+    std::uint64_t m_words[2] = {0, 0};
+};
 
 // The readings a filter counts, each with the distinct cards of the deck that
 // fell in it.
@@ -41,9 +59,9 @@ std::vector<Counted> countedReadings(const ReadingCollection& collection, const 
             if (card == kBlankCard && blanks)
                 ++*blanks;
             if (inDeck(card, deckSize))
-                one.cards.set(static_cast<std::size_t>(card));
+                one.cards.set(card);
         }
-        one.k = static_cast<int>(one.cards.count());
+        one.k = one.cards.count();
         counted.push_back(one);
     }
     return counted;
@@ -51,13 +69,17 @@ std::vector<Counted> countedReadings(const ReadingCollection& collection, const 
 
 // The distribution of a sum of independent trials, reading r a success with
 // chance p(k_r): the readings fall into groups of equal k, each group a
-// binomial, and the sum is their convolution. Each binomial is computed in
-// log space (lgamma), so no factorial overflows at any count; what underflows
-// below the smallest double is dropped from the ends, which keeps the
+// binomial, and the sum is their convolution. Each binomial starts from its
+// mode computed in log space (lgamma), so no factorial overflows at any
+// count; what falls below 1e-300 is dropped from the ends, which keeps the
 // convolution short. The upper tails are summed from the far end, so small
 // tails keep their precision.
 class SumOfTrials
 {
+    // Terms below this are dropped: tails that small print as 0 anyway, and
+    // arithmetic on denormal numbers is slow.
+    static constexpr double kTiny = 1e-300;
+
 public:
     SumOfTrials(const std::map<int, int>& readingsOfK, const std::function<double(int)>& chance)
     {
@@ -91,24 +113,34 @@ public:
     }
 
 private:
+    // The binomial from its mode outwards: the mode's term in log space
+    // (lgamma), each neighbour by the ratio of consecutive terms, until the
+    // terms fall below kTiny.
     static std::vector<double> binomialPmf(int m, double p, std::size_t& first)
     {
-        const double logP = std::log(p);
-        const double logQ = std::log1p(-p);
-        const double logAll = std::lgamma(m + 1.0);
-        std::vector<double> pmf(static_cast<std::size_t>(m) + 1);
-        for (int j = 0; j <= m; ++j)
-            pmf[static_cast<std::size_t>(j)] =
-                std::exp(logAll - std::lgamma(j + 1.0) - std::lgamma(m - j + 1.0) + j * logP +
-                         (m - j) * logQ);
-        std::size_t end = pmf.size();
-        while (end > 1 && pmf[end - 1] == 0.0)
-            --end;
-        first = 0;
-        while (first + 1 < end && pmf[first] == 0.0)
-            ++first;
-        return {pmf.begin() + static_cast<std::ptrdiff_t>(first),
-                pmf.begin() + static_cast<std::ptrdiff_t>(end)};
+        const double q = 1.0 - p;
+        const int mode = std::min(m, static_cast<int>((m + 1) * p));
+        const double atMode =
+            std::exp(std::lgamma(m + 1.0) - std::lgamma(mode + 1.0) - std::lgamma(m - mode + 1.0) +
+                     mode * std::log(p) + (m - mode) * std::log1p(-p));
+        std::vector<double> below; // mode - 1, mode - 2, ...
+        double term = atMode;
+        for (int j = mode; j > 0 && term >= kTiny; --j) {
+            term *= (j / (m - j + 1.0)) * (q / p);
+            below.push_back(term);
+        }
+        while (!below.empty() && below.back() < kTiny)
+            below.pop_back();
+        std::vector<double> pmf(below.rbegin(), below.rend());
+        pmf.push_back(atMode);
+        term = atMode;
+        for (int j = mode; j < m && term >= kTiny; ++j) {
+            term *= ((m - j) / (j + 1.0)) * (p / q);
+            if (term >= kTiny)
+                pmf.push_back(term);
+        }
+        first = static_cast<std::size_t>(mode) - below.size();
+        return pmf;
     }
 
     void convolve(const std::vector<double>& other, std::size_t otherFirst)
@@ -123,10 +155,10 @@ private:
         }
         m_offset += otherFirst;
         std::size_t end = out.size();
-        while (end > 1 && out[end - 1] == 0.0)
+        while (end > 1 && out[end - 1] < kTiny)
             --end;
         std::size_t first = 0;
-        while (first + 1 < end && out[first] == 0.0)
+        while (first + 1 < end && out[first] < kTiny)
             ++first;
         m_offset += first;
         m_pmf.assign(out.begin() + static_cast<std::ptrdiff_t>(first),
@@ -177,12 +209,8 @@ std::vector<CardPattern> testCards(const std::vector<Counted>& counted, int deck
     for (const auto& [k, m] : groups)
         expected += m * (k / n);
     std::array<int, kCardIdentifiers> counts{};
-    for (const Counted& one : counted) {
-        for (int card = 1; card < kCardIdentifiers; ++card) {
-            if (one.cards.test(static_cast<std::size_t>(card)))
-                ++counts[static_cast<std::size_t>(card)];
-        }
-    }
+    for (const Counted& one : counted)
+        one.cards.forEach([&](int card) { ++counts[static_cast<std::size_t>(card)]; });
     const SumOfTrials null(groups, [n](int k) { return k / n; });
     std::vector<CardPattern> cards;
     for (int card = 1; card < kCardIdentifiers; ++card) {
@@ -206,7 +234,7 @@ void fillReadings(std::vector<CardPattern>& cards, const std::vector<Counted>& c
 {
     for (CardPattern& pattern : cards) {
         for (const Counted& one : counted) {
-            if (one.cards.test(static_cast<std::size_t>(pattern.card)))
+            if (one.cards.test(pattern.card))
                 pattern.readings.push_back(one.index);
         }
     }
@@ -251,15 +279,13 @@ std::vector<CardRun> runsOf(const ReadingCollection& collection, int deckSize, d
     };
     for (std::size_t t = 0; t < dated.size(); ++t) {
         const Counted& one = *dated[t].second;
-        for (int card = 1; card < kCardIdentifiers; ++card) {
-            if (!one.cards.test(static_cast<std::size_t>(card)))
-                continue;
+        one.cards.forEach([&](int card) {
             const auto c = static_cast<std::size_t>(card);
             if (open[c].empty() || last[c] + 1 != t)
                 close(card);
             open[c].push_back(one.index);
             last[c] = t;
-        }
+        });
     }
     for (int card = 1; card < kCardIdentifiers; ++card)
         close(card);
@@ -360,10 +386,7 @@ PairReport cardPairs(const ReadingCollection& collection, const StatsFilter& fil
     std::vector<int> cards;
     for (const Counted& one : counted) {
         cards.clear();
-        for (int card = 1; card < kCardIdentifiers; ++card) {
-            if (one.cards.test(static_cast<std::size_t>(card)))
-                cards.push_back(card);
-        }
+        one.cards.forEach([&](int card) { cards.push_back(card); });
         for (std::size_t i = 0; i < cards.size(); ++i) {
             for (std::size_t j = i + 1; j < cards.size(); ++j)
                 ++together[static_cast<std::size_t>(cards[i] * kCardIdentifiers + cards[j])];
@@ -398,8 +421,7 @@ PairReport cardPairs(const ReadingCollection& collection, const StatsFilter& fil
     }
     for (PairPattern& pair : report.pairs) {
         for (const Counted& one : counted) {
-            if (one.cards.test(static_cast<std::size_t>(pair.a)) &&
-                one.cards.test(static_cast<std::size_t>(pair.b)))
+            if (one.cards.test(pair.a) && one.cards.test(pair.b))
                 pair.readings.push_back(one.index);
         }
     }
