@@ -158,6 +158,7 @@ void MonthsPanel::fillTable(const std::vector<MonthFigures>& months)
         m_months->setHorizontalHeaderLabels(headings);
 
     const int current = m_months->currentRow();
+    const FillingTable fillingMonths(m_months);
     m_months->setRowCount(0);
     m_months->setRowCount(static_cast<int>(months.size()));
     for (std::size_t row = 0; row < months.size(); ++row) {

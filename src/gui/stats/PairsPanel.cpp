@@ -85,6 +85,7 @@ void PairsPanel::refill()
     m_note->setText(note.join(QLatin1Char(' ')));
     m_note->setAccessibleName(m_note->text());
 
+    const FillingTable fillingPairs(m_pairs);
     m_pairs->setRowCount(0);
     m_pairs->setRowCount(static_cast<int>(m_report.pairs.size()));
     for (std::size_t row = 0; row < m_report.pairs.size(); ++row) {

@@ -59,4 +59,16 @@ QTableWidgetItem* figureCell(const QString& text, const QString& spoken, bool nu
     return item;
 }
 
+FillingTable::FillingTable(QTableWidget* table) : m_table(table)
+{
+    for (int column = 1; column < m_table->columnCount(); ++column)
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+}
+
+FillingTable::~FillingTable()
+{
+    for (int column = 1; column < m_table->columnCount(); ++column)
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 } // namespace kestrava

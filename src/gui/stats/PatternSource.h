@@ -41,4 +41,18 @@ void makeFiguresTable(QTableWidget* table, const QStringList& headings);
 // (what the figure is as well as the figure); numbers align right.
 QTableWidgetItem* figureCell(const QString& text, const QString& spoken, bool number = true);
 
+// While it lives, the table's columns sized to their contents are not
+// measured again at every cell set; they are measured once when it goes.
+class FillingTable
+{
+public:
+    explicit FillingTable(QTableWidget* table);
+    ~FillingTable();
+    FillingTable(const FillingTable&) = delete;
+    FillingTable& operator=(const FillingTable&) = delete;
+
+private:
+    QTableWidget* m_table;
+};
+
 } // namespace kestrava

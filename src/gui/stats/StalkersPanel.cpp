@@ -73,6 +73,7 @@ void StalkersPanel::refill()
     m_note->setText(note.join(QLatin1Char(' ')));
     m_note->setAccessibleName(m_note->text());
 
+    const FillingTable fillingCards(m_cards);
     m_cards->setRowCount(0);
     m_cards->setRowCount(static_cast<int>(m_report.cards.size()));
     for (std::size_t row = 0; row < m_report.cards.size(); ++row) {
@@ -97,6 +98,7 @@ void StalkersPanel::refill()
                                     tr("%1, p: %2").arg(name, probabilityText(card.p))));
     }
 
+    const FillingTable fillingRuns(m_runs);
     m_runs->setRowCount(0);
     m_runs->setRowCount(static_cast<int>(m_report.runs.size()));
     const auto dateOf = [&](std::size_t reading) {

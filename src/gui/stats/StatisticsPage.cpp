@@ -14,6 +14,7 @@
 #include "gui/reading/ReadingSession.h"
 #include "gui/stats/MonthsPanel.h"
 #include "gui/stats/PairsPanel.h"
+#include "gui/stats/PatternSource.h"
 #include "gui/stats/StalkersPanel.h"
 
 #include <QBarSet>
@@ -533,6 +534,7 @@ void StatisticsPage::fillCards(const CardStatistics& stats)
     m_cards->setRowCount(stats.readings == 0 ? 0 : kCardIdentifiers);
     if (stats.readings == 0)
         return;
+    const FillingTable filling(m_cards);
     for (int card = 0; card < kCardIdentifiers; ++card) {
         const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
         const QString name = title(card);
