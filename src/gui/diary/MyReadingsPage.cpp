@@ -209,6 +209,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     });
     const DateTime today = state.clock().now();
     m_calendar->showMonth(today.year, today.month);
+    m_calendar->setClock(&state.clock());
     // The store is known before the buttons are set, so its folder is read once.
     m_store = storeOfSetting(state.preferences.savedReadingsStore);
     binder->refresh();

@@ -1,6 +1,7 @@
 #include "gui/diary/ReadingsCalendar.h"
 
 #include "core/diary/StoreIndex.h"
+#include "core/stats/Patterns.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/StoreIndexModel.h"
 
@@ -239,7 +240,8 @@ ReadingsCalendar::ReadingsCalendar(QWidget* parent)
       m_days(named(new DaysView(this), QStringLiteral("TableCalendarDays"))),
       m_allDays(makeButton(QStringLiteral("ButtonAllDays"), tr("All Days"), this)),
       m_onThisDay(makeButton(QStringLiteral("ButtonOnThisDay"), tr("On This Day"), this)),
-      m_undated(makeLabel(QStringLiteral("LabelUndatedReadings"), QString(), this))
+      m_undated(makeLabel(QStringLiteral("LabelUndatedReadings"), QString(), this)),
+      m_streaks(makeLabel(QStringLiteral("LabelCalendarStreaks"), QString(), this))
 {
     m_previous->setAccessibleName(tr("Previous month"));
     m_previous->setToolTip(m_previous->accessibleName());
@@ -298,6 +300,9 @@ ReadingsCalendar::ReadingsCalendar(QWidget* parent)
     layout->addWidget(m_days, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_undated);
+    layout->addWidget(m_streaks);
+    m_streaks->setWordWrap(true);
+    m_streaks->hide();
 
     connect(m_previous, &QPushButton::clicked, this, [this] {
         showMonth(m_model->month() == 1 ? m_model->year() - 1 : m_model->year(),
@@ -335,6 +340,44 @@ void ReadingsCalendar::setSource(StoreIndexModel* source)
     if (m_source)
         connect(m_source, &StoreIndexModel::changed, this, [this] { recount(); });
     recount();
+}
+
+void ReadingsCalendar::setClock(const Clock* clock)
+{
+    m_clock = clock;
+    countRuns();
+}
+
+void ReadingsCalendar::countRuns()
+{
+    if (!m_clock || !m_source || m_source->isReading() || !m_source->isRead()) {
+        m_streaks->hide();
+        return;
+    }
+    std::vector<int> days;
+    for (const IndexedReading& entry : m_source->index().entries()) {
+        if (entry.day)
+            days.push_back(*entry.day);
+    }
+    const DateTime now = m_clock->now();
+    const Streaks runs = streaksOf(std::move(days), dayNumber(now.year, now.month, now.day));
+    if (runs.longest == 0) {
+        m_streaks->hide();
+        return;
+    }
+    const auto dateText = [](int day) {
+        const DateTime date = dateOfDay(day);
+        return QDate(date.year, date.month, date.day).toString(Qt::ISODate);
+    };
+    QStringList lines;
+    lines << tr("Days in a row with a reading: %n now", nullptr, runs.current);
+    const QString from = dateText(runs.longestFrom.value_or(0));
+    lines << (runs.longest == 1 ? tr("The longest run: 1 day, %1").arg(from)
+                                : tr("The longest run: %n days, %1 to %2", nullptr, runs.longest)
+                                      .arg(from, dateText(runs.longestTo.value_or(0))));
+    m_streaks->setText(lines.join(QLatin1Char('\n')));
+    m_streaks->setAccessibleName(lines.join(QStringLiteral(". ")));
+    m_streaks->show();
 }
 
 void ReadingsCalendar::showMonth(int year, int month)
@@ -391,6 +434,7 @@ void ReadingsCalendar::recount()
         m_undated->setAccessibleName(m_undated->text());
     }
     m_undated->setVisible(m_source && m_source->index().undatedCount() > 0);
+    countRuns();
     showMonth(m_model->year(), m_model->month());
 }
 

@@ -15,13 +15,15 @@ class QTableView;
 namespace kestrava {
 
 class CalendarMonthModel;
+class Clock;
 class StoreIndexModel;
 
 // A month of the store shown: the days that hold readings are bold with
 // their number when more than one. A click or Enter chooses a day, the
 // arrow keys move between days and choose the one reached; choosing the
 // chosen day again, or "All Days", chooses every day. "On This Day" asks for
-// the readings of today's date in earlier years.
+// the readings of today's date in earlier years. Under the buttons: the days
+// in a row with a reading, the run going on and the longest.
 class ReadingsCalendar : public QWidget
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
 
     // Counts the entries of this index; follows its changes.
     void setSource(StoreIndexModel* source);
+    // Where today is read from for the run going on; none: no run is shown.
+    void setClock(const Clock* clock);
     void showMonth(int year, int month);
     int shownYear() const;
     int shownMonth() const;
@@ -52,11 +56,13 @@ signals:
 
 private:
     void recount();
+    void countRuns();
     void choose(std::optional<int> day);
     void moveBy(int days);
     void showCurrent();
 
     StoreIndexModel* m_source = nullptr;
+    const Clock* m_clock = nullptr;
     CalendarMonthModel* m_model;
     std::optional<int> m_chosen;
     // The day the keyboard is on.
@@ -70,6 +76,7 @@ private:
     QPushButton* m_allDays;
     QPushButton* m_onThisDay;
     QLabel* m_undated;
+    QLabel* m_streaks;
 };
 
 } // namespace kestrava

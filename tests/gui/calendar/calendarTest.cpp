@@ -1,4 +1,5 @@
 #include "gui/app/AppState.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 
@@ -102,6 +103,7 @@ private slots:
     void keysMoveBetweenDays();
     void theDetailsBelongToTheSelection();
     void secondLanguage();
+    void daysInARowAcrossAMonthEnd();
 };
 
 void CalendarTest::aDayNarrowsTheListAndTheRulesFollow()
@@ -360,6 +362,57 @@ void CalendarTest::secondLanguage()
         QVERIFY2(!spoken.isEmpty() && spoken.front().isLetter() && spoken.front() > QChar(0x400),
                  name);
     }
+}
+
+void CalendarTest::daysInARowAcrossAMonthEnd()
+{
+    struct Case
+    {
+        std::vector<const char*> dates;
+        const char* runs; // what the label says, "" for hidden
+    };
+    const Case cases[] = {
+        // Four days over the end of January; today and the two days before it.
+        {{"2024-01-30", "31-01-2024", "2024-02-01, 08-00", "2024-02-02", "2024-03-03", "2024-03-04",
+          "2024-03-05", "2024-03-05"},
+         "Days in a row with a reading: 3 now\n"
+         "The longest run: 4 days, 2024-01-30 to 2024-02-02"},
+        // Nothing today yet: the run up to yesterday still goes on; tomorrow's does not count.
+        {{"2024-02-28", "2024-02-29", "2024-03-01", "2024-03-02", "2024-03-04", "2024-03-06"},
+         "Days in a row with a reading: 1 now\n"
+         "The longest run: 4 days, 2024-02-28 to 2024-03-02"},
+        {{"2024-02-10", "2024-03-01"},
+         "Days in a row with a reading: 0 now\nThe longest run: 1 day, 2024-03-01"},
+        {{"spring"}, ""},
+    };
+    for (const Case& test : cases) {
+        ProgramFixture fixture;
+        int n = 0;
+        for (const char* date : test.dates)
+            writeDated(fixture, "r" + std::to_string(++n), date);
+        auto window = withCalendar(fixture);
+        auto* runs = widget<QLabel>(window.get(), "LabelCalendarStreaks");
+        QCOMPARE(runs->isVisible(), *test.runs != 0);
+        if (*test.runs == 0)
+            continue;
+        QCOMPARE(runs->text(), QString::fromUtf8(test.runs));
+        QCOMPARE(QAccessible::queryAccessibleInterface(runs)->text(QAccessible::Name),
+                 QString::fromUtf8(test.runs).replace(QLatin1Char('\n'), QStringLiteral(". ")));
+    }
+
+    // A reading saved today starts a run that shows at once.
+    ProgramFixture fixture;
+    writeDated(fixture, "yesterday", "2024-03-04");
+    fixture.language = QStringLiteral("RU");
+    auto window = withCalendar(fixture);
+    auto* runs = widget<QLabel>(window.get(), "LabelCalendarStreaks");
+    QCOMPARE(runs->text(), QStringLiteral("Дней подряд с раскладом: сейчас 1\n"
+                                          "Самая длинная серия: 1 день, 2024-03-04"));
+    writeDated(fixture, "today", "2024-03-05");
+    window->state().storeIndex(Store::Database).refresh();
+    QCOMPARE(runs->text(),
+             QStringLiteral("Дней подряд с раскладом: сейчас 2\n"
+                            "Самая длинная серия: 2 дня, с 2024-03-04 по 2024-03-05"));
 }
 
 QTEST_MAIN(CalendarTest)
