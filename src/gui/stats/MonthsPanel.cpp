@@ -141,8 +141,7 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
         line->attachAxis(shareAxis);
     }
     m_chartView->setAccessibleDescription(
-        tr("%n month(s) from %1 to %2; the table below reads them month by month.", nullptr,
-           static_cast<int>(months.size()))
+        tr("The months from %1 to %2; the table below reads them month by month.")
             .arg(labels.front(), labels.back()));
 }
 
@@ -167,7 +166,11 @@ void MonthsPanel::fillTable(const std::vector<MonthFigures>& months)
         const int at = static_cast<int>(row);
         m_months->setItem(
             at, 0,
-            figureCell(label, tr("%1: %n reading(s)", nullptr, month.readings).arg(label), false));
+            figureCell(label,
+                       month.readings == 1
+                           ? tr("%1: 1 reading").arg(label)
+                           : tr("%1: %n readings", nullptr, month.readings).arg(label),
+                       false));
         m_months->setItem(at, 1,
                           figureCell(QString::number(month.readings),
                                      tr("%1, readings: %2").arg(label).arg(month.readings)));

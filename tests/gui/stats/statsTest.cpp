@@ -619,7 +619,7 @@ void StatsTest::theMonthsTableByKeyboard()
     const auto spoken = [&] {
         return months->currentItem()->data(Qt::AccessibleTextRole).toString();
     };
-    QCOMPARE(spoken(), QStringLiteral("2023-12: 2 reading(s)"));
+    QCOMPARE(spoken(), QStringLiteral("2023-12: 2 readings"));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     QCOMPARE(spoken(), QStringLiteral("2023-12, Majors: 50.0%"));
