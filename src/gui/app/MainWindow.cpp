@@ -4,7 +4,6 @@
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/AboutPage.h"
 #include "gui/app/AppState.h"
-#include "gui/app/Localisation.h"
 #include "gui/app/Mnemonics.h"
 #include "gui/app/Version.h"
 #include "gui/cards/ManualChoicePanel.h"
@@ -227,8 +226,6 @@ void MainWindow::initialise()
     placeWindow();
 
     const bool ready = guarded(state.prompter(), [&] {
-        // The language first: the spread's layout picture says what it shows in it.
-        applyLanguage(state.services().language, this, state.words, state.spoken);
         m_newReading->showSelectedSpread();
         state.titles().load(state.preferences.defaultTitles);
         m_decks->showDeck();

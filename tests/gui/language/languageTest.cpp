@@ -1,6 +1,7 @@
 #include "SecondLanguageCaptions.h"
 #include "gui/app/AppState.h"
 #include "gui/app/InterfaceTranslation.h"
+#include "gui/diary/RestoreDialog.h"
 #include "support/GuiFixture.h"
 
 #include <QAbstractItemView>
@@ -171,8 +172,11 @@ bool keptInEnglish(const QString& text)
 {
     static const QRegularExpression words(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression keys(QStringLiteral("^((Ctrl|Alt|Shift)\\+)+\\S+$"));
+    // The test folder's title set names its cards "Title N".
+    static const QRegularExpression titles(QStringLiteral("^Title \\d+$"));
     if (!words.match(text).hasMatch() || keys.match(text).hasMatch() ||
-        text == QLatin1String("XXX") || text == QLatin1String("SYS"))
+        titles.match(text).hasMatch() || text == QLatin1String("XXX") ||
+        text == QLatin1String("SYS"))
         return true;
     static const QStringList kept{
         QStringLiteral("KESTRAVA"), QStringLiteral("Kestrava"), QStringLiteral("http"),
@@ -246,6 +250,11 @@ void LanguageTest::everyCaptionOfTheTableHasItsSecondLanguageText()
     fixture.language = QStringLiteral("RU");
     const auto window = fixture.start();
     showEveryPage(window.get());
+    // The dialogs are made when first needed: Import Deck as a user opens it,
+    // the restore's as the backup panel makes it.
+    showPageOf(widget<QWidget>(window.get(), "ButtonImportDeck"));
+    click(window.get(), "ButtonImportDeck");
+    auto* restore = new RestoreDialog(widget<QWidget>(window.get(), "ButtonRestore"));
     QStringList wrong;
     for (const ExpectedCaption& row : kSecondLanguageCaptions) {
         const QString expected = QString::fromUtf16(row.text);
@@ -275,6 +284,8 @@ void LanguageTest::everyCaptionOfTheTableHasItsSecondLanguageText()
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral(u"Значение карты в раскладе"));
     QCOMPARE(window->state().words.readingHeading, std::string("Чтение расклада"));
+    widget<QDialog>(window.get(), "ImportDeckDialog")->reject();
+    delete restore;
     if (!wrong.isEmpty())
         QFAIL(qPrintable(wrong.join(QLatin1Char('\n'))));
 }
