@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/app/Preferences.h"
 #include "core/cards/Card.h"
+#include "core/diary/StoreIndex.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
 
@@ -156,16 +157,13 @@ CountedReading countReading(const Lines& document, Store store, std::string entr
 
 ReadingCollection collectReadings(const ProgramFolder& folder, const std::vector<Store>& stores)
 {
+    // Read as the index reads a store, so a sync tool's conflict copy counts
+    // once with its reading here too.
     ReadingCollection collection;
     for (Store store : stores) {
-        const ReadingStore readings(folder, store);
-        for (std::string& entry : readings.list()) {
-            try {
-                collection.readings.push_back(countReading(readings.read(entry), store, entry));
-            } catch (const Error& error) {
-                collection.malformed.push_back({store, std::move(entry), error.what()});
-            }
-        }
+        StoreIndex index(folder, store);
+        index.refresh();
+        index.collectInto(collection);
     }
     return collection;
 }
