@@ -9,11 +9,18 @@
 # the user owns, which are only put in place when missing: the custom
 # descriptions and titles, the settings files and every spread (the user may
 # have saved over a shipped spread with the spread editor).
+#
+# With -DSYSTEM=ON, DEST is the shipped folder of a system install
+# (PREFIX/share/kestrava), which holds no user's files: every shipped file is
+# put in place, the desktop's share/ is left to the install, no store folder
+# is made, and DEST/shipped-files lists every file with its SHA-256, which the
+# installed program reads to bring the files into the user's program folder.
 
 if(NOT DEFINED SOURCE_DIRS OR NOT DEFINED DEST)
     message(FATAL_ERROR "SyncProgramFolder: SOURCE_DIRS and DEST are required")
 endif()
 string(REPLACE "|" ";" source_dirs "${SOURCE_DIRS}")
+set(list_lines "")
 
 function(is_user_owned relative result)
     set(owned FALSE)
@@ -36,10 +43,18 @@ foreach(source IN LISTS source_dirs)
         if(NOT relative MATCHES "/" OR relative MATCHES "^desktop/")
             continue()
         endif()
-        set(target "${DEST}/${relative}")
-        is_user_owned("${relative}" owned)
-        if(owned AND EXISTS "${target}")
+        if(SYSTEM AND relative MATCHES "^share/")
             continue()
+        endif()
+        set(target "${DEST}/${relative}")
+        if(SYSTEM)
+            file(SHA256 "${source}/${relative}" sum)
+            list(APPEND list_lines "${sum}  ${relative}")
+        else()
+            is_user_owned("${relative}" owned)
+            if(owned AND EXISTS "${target}")
+                continue()
+            endif()
         endif()
         get_filename_component(target_dir "${target}" DIRECTORY)
         file(MAKE_DIRECTORY "${target_dir}")
@@ -47,4 +62,10 @@ foreach(source IN LISTS source_dirs)
     endforeach()
 endforeach()
 
-file(MAKE_DIRECTORY "${DEST}/database" "${DEST}/diary")
+if(SYSTEM)
+    list(SORT list_lines)
+    list(JOIN list_lines "\n" list_text)
+    file(WRITE "${DEST}/shipped-files" "${list_text}\n")
+else()
+    file(MAKE_DIRECTORY "${DEST}/database" "${DEST}/diary")
+endif()

@@ -1,8 +1,10 @@
 # Writes the desktop entry into share/applications/ of the install prefix with
 # Exec and TryExec naming the installed program. Runs inside cmake --install,
-# with KESTRAVA_DESKTOP_ENTRY naming the entry to start from.
+# with KESTRAVA_DESKTOP_ENTRY naming the entry to start from and
+# KESTRAVA_DESKTOP_PROGRAM the program's installed path.
 
-set(program "${CMAKE_INSTALL_PREFIX}/kestrava")
+set(program "${KESTRAVA_DESKTOP_PROGRAM}")
+cmake_path(NORMAL_PATH program)
 if(program MATCHES "[\n\r]")
     message(FATAL_ERROR "A desktop entry cannot name a program whose path holds a line break")
 endif()
