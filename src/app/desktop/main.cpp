@@ -1,5 +1,6 @@
 #include "core/ProgramFolder.h"
 #include "core/app/Product.h"
+#include "core/app/ProgramStart.h"
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/InterfaceTranslation.h"
@@ -24,12 +25,14 @@ int main(int argc, char* argv[])
     kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
     try {
-        const kestrava::ProgramFolder folder = kestrava::ProgramFolder::ofExecutable();
+        const kestrava::ProgramStart start = kestrava::startProgram();
+        const kestrava::ProgramFolder& folder = start.folder;
         kestrava::SingleInstance instance(kestrava::SingleInstance::socketName(folder.root()));
         if (!instance.claim())
             return 0;
 
-        kestrava::applyApplicationIdentity(application, folder);
+        kestrava::applyApplicationIdentity(application,
+                                           kestrava::ProgramFolder(start.desktopFiles));
         // The language before the first text: the splash and the window speak it.
         const QString language =
             kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
