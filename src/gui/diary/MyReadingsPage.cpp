@@ -1,5 +1,7 @@
 #include "gui/diary/MyReadingsPage.h"
 
+#include "core/srml/TitleSet.h"
+#include "core/stats/JournalExport.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Binder.h"
@@ -14,6 +16,7 @@
 #include "gui/diary/ReadingsListModel.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/stats/ReadingSearch.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cctype>
 
 namespace kestrava {
 
@@ -58,6 +62,17 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_filter = filter.edit;
     m_calendarToggle =
         named(new ToggleButton(tr("Calendar"), group), QStringLiteral("ButtonCalendar"));
+    m_export = makeButton(QStringLiteral("ButtonExportJournal"), tr("Export Journal…"), group);
+    m_export->setAccessibleName(tr("Export Journal…"));
+    m_export->setToolTip(tr("Saves every reading of both stores, card by card, as CSV or JSON."));
+    m_export->setAccessibleDescription(m_export->toolTip());
+    m_filter->setPlaceholderText(tr("Words, a card, or card: The Tower, reversed, position 3"));
+    m_filter->setToolTip(
+        tr("Finds words of the name, person, spread, date, question or comments, and the "
+           "readings a card fell in by its title. \"card:\" with a card's number or title "
+           "finds that card only, and after commas \"reversed\" or \"upright\" and "
+           "\"position N\"."));
+    m_filter->setAccessibleDescription(m_filter->toolTip());
 
     auto* list = named(new ReadingsList(group), QStringLiteral("FileListBox1"));
     list->onActivate = [this] {
@@ -118,6 +133,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     filterRow->addWidget(filter.label);
     filterRow->addWidget(m_filter, 1);
     filterRow->addWidget(m_calendarToggle);
+    filterRow->addWidget(m_export);
     listColumn->addLayout(filterRow);
     listColumn->addWidget(m_list, 1);
     listColumn->addWidget(m_onThisDayNote);
@@ -145,7 +161,14 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     layout->addWidget(group);
 
     connect(m_filter, &QLineEdit::textChanged, this,
-            [this](const QString& text) { narrow([&] { m_proxy->setFilterText(text); }); });
+            [this](const QString& text) { narrow([&] { search(text); }); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportJournal(); });
+    // Another title set names the cards otherwise.
+    connect(&state, &AppState::preferencesChanged, this, [this] {
+        m_titles.reset();
+        if (!m_filter->text().isEmpty())
+            narrow([&] { search(m_filter->text()); });
+    });
     connect(m_calendarToggle, &QPushButton::toggled, this,
             [this](bool on) { m_questionOrCalendar->setCurrentIndex(on ? 1 : 0); });
     connect(m_calendar, &ReadingsCalendar::dayChosen, this,
@@ -432,6 +455,63 @@ RemovalWords MyReadingsPage::removalWords() const
     words.deleteMany = tr("Delete them for good? No keeps them.").toStdString();
     words.andMore = tr("... and %1 more.").toStdString();
     return words;
+}
+
+const std::vector<std::string>& MyReadingsPage::cardTitles()
+{
+    if (!m_titles) {
+        m_titles.emplace();
+        // Without a title set the cards are found by their numbers only.
+        guarded(m_state.prompter(), [&] {
+            TitleSet titleSet;
+            loadTitleSet(m_state.folder(), m_state.preferences.defaultTitles, titleSet);
+            *m_titles = composeTitleList(titleSet);
+        });
+    }
+    return *m_titles;
+}
+
+void MyReadingsPage::search(const QString& text)
+{
+    m_proxy->setFilterText(text);
+    ReadingSearch found(text, text.trimmed().isEmpty() ? std::vector<std::string>() : cardTitles());
+    if (found.empty())
+        m_proxy->setSearch({});
+    else
+        m_proxy->setSearch([found = std::move(found)](const IndexedReading& entry) {
+            return found.matches(entry);
+        });
+}
+
+void MyReadingsPage::exportJournal()
+{
+    guarded(m_state.prompter(), [&] {
+        const auto file = m_state.prompter().chooseSaveFile(
+            toBytes(tr("Export Journal", "the save dialog's title")),
+            "CSV, a row per card (*.csv);;JSON, an object per reading (*.json)", {}, "journal.csv");
+        if (!file)
+            return;
+        ReadingCollection journal;
+        for (Store store : {Store::Database, Store::Diary}) {
+            StoreIndexModel& index = m_state.storeIndex(store);
+            if (!index.isRead())
+                index.refresh();
+            index.index().collectInto(journal);
+        }
+        std::string extension = file->extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const JournalFormat format =
+            extension == ".json" ? JournalFormat::Json : JournalFormat::Csv;
+        const std::size_t count =
+            kestrava::exportJournal(*file, format, journal, StatsFilter(), cardTitles());
+        const QString done = tr("Journal exported to %1: %2")
+                                 .arg(pathText(file->filename()),
+                                      ReadingsCalendar::readingsCount(static_cast<int>(count)));
+        if (auto* main = qobject_cast<QMainWindow*>(window()))
+            main->statusBar()->showMessage(done);
+        announce(m_export, done);
+    });
 }
 
 void MyReadingsPage::tellRemoval(const Removal& removal)

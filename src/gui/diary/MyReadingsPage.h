@@ -82,6 +82,12 @@ private:
     void Button9Click();
     void CheckBoxRemoveAllUnlockedClick();
     void Button11Click();
+    // Finds by the filter's text: words, a card's title, or "card:".
+    void search(const QString& text);
+    // The titles of the cards in the set in use, read when first needed.
+    const std::vector<std::string>& cardTitles();
+    // "Export Journal…": every reading of both stores as CSV or JSON.
+    void exportJournal();
 
     AppState& m_state;
     Store m_store = Store::Database;
@@ -105,6 +111,8 @@ private:
     QPushButton* m_remove;
     QPushButton* m_removeAll;
     QCheckBox* m_unlock;
+    QPushButton* m_export;
+    std::optional<std::vector<std::string>> m_titles;
 };
 
 } // namespace kestrava

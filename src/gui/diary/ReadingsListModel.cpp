@@ -60,6 +60,12 @@ void ReadingsFilterProxy::setFilterText(const QString& text)
     invalidateRowsFilter();
 }
 
+void ReadingsFilterProxy::setSearch(std::function<bool(const IndexedReading&)> search)
+{
+    m_search = std::move(search);
+    invalidateRowsFilter();
+}
+
 void ReadingsFilterProxy::setDay(std::optional<int> day)
 {
     m_day = day;
@@ -99,6 +105,8 @@ bool ReadingsFilterProxy::filterAcceptsRow(int row, const QModelIndex&) const
     if (m_today && (!reading.moment ||
                     !fallsOnThisDay(*reading.moment, m_today->month, m_today->day, m_today->year)))
         return false;
+    if (m_search)
+        return m_search(reading);
     return m_text.empty() || m_text.matches(reading);
 }
 

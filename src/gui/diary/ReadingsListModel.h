@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+#include <functional>
 #include <optional>
 
 namespace kestrava {
@@ -41,6 +42,9 @@ public:
     explicit ReadingsFilterProxy(ReadingsListModel* source, QObject* parent);
 
     void setFilterText(const QString& text);
+    // A search that decides in place of the filter text's own look at the
+    // entries (none: the text decides).
+    void setSearch(std::function<bool(const IndexedReading&)> search);
     // A day as days since 1970, or every day; either ends "on this day".
     void setDay(std::optional<int> day);
     std::optional<int> day() const { return m_day; }
@@ -59,6 +63,7 @@ private:
 
     ReadingsListModel* m_list;
     FilterText m_text{""};
+    std::function<bool(const IndexedReading&)> m_search;
     std::optional<int> m_day;
     std::optional<DateTime> m_today;
 };

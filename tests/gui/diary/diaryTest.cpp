@@ -4,15 +4,21 @@
 #include "gui/common/Texts.h"
 #include "gui/diary/MyReadingsPage.h"
 #include "support/GuiFixture.h"
+#include "support/StoreFixtures.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <fstream>
 #include <sstream>
@@ -67,6 +73,41 @@ QString accessibleName(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// A reading of the database with its person and a line of comments.
+void writeSearched(const ProgramFixture& fixture, const std::string& name,
+                   const std::string& person, const std::string& comment,
+                   const std::vector<Laid>& cards)
+{
+    Lines lines = readLines(writeReading(fixture.home(), Store::Database, name, laid(cards)));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i] == "[PERSON]")
+            lines[i + 1] = person;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[COMMENTS]" && !comment.empty()) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i) + 1, comment);
+            break;
+        }
+    }
+    fixture.home().writeLines("database/" + name + ".srml", lines);
+}
+
+void typeFilter(QWidget* window, const QString& text)
+{
+    auto* filter = widget<QLineEdit>(window, "EditFilter");
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(filter, Qt::Key_Delete);
+    // The keyboard types Latin letters; other letters arrive as a layout's input would.
+    bool latin = true;
+    for (QChar c : text)
+        latin = latin && c.unicode() < 0x80;
+    if (latin)
+        QTest::keyClicks(filter, text);
+    else
+        filter->insert(text);
+}
+
 } // namespace
 
 class DiaryTest : public QObject
@@ -86,6 +127,8 @@ private slots:
     void editOnlyInTheDiary();
     void filterNarrowsAsYouType();
     void secondLanguageCaptions();
+    void theFilterFindsByCardAndByWords();
+    void exportJournalThroughTheSaveDialog();
 };
 
 void DiaryTest::emptyStoreDisablesEverything()
@@ -390,6 +433,116 @@ void DiaryTest::secondLanguageCaptions()
              QStringLiteral("Дата и время:"));
     QCOMPARE(accessibleName(widget<QPlainTextEdit>(window.get(), "Memo1")),
              QStringLiteral("Вопрос картам или заметки:"));
+}
+
+void DiaryTest::theFilterFindsByCardAndByWords()
+{
+    ProgramFixture fixture;
+    writeSearched(fixture, "Alpha", "Anna", "New job soon", {{16}, {5, true}, {7}});
+    writeSearched(fixture, "Beta", "Boris", "", {{5}, {16, true}, {9}});
+    writeSearched(fixture, "Gamma", "Clara", "job offer", {{3}, {4}, {16}});
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    QCOMPARE(readingsListed(window.get()).join(QLatin1Char(',')),
+             QStringLiteral("Alpha,Beta,Gamma"));
+    const struct
+    {
+        QString text;
+        const char* listed;
+    } cases[] = {
+        // A title finds the readings the card fell in; a number alone stays a text.
+        {QStringLiteral("title 16"), "Alpha,Beta,Gamma"},
+        {QStringLiteral("16"), ""},
+        {QStringLiteral("card: 16"), "Alpha,Beta,Gamma"},
+        {QStringLiteral("Card:Title 16, reversed"), "Beta"},
+        {QStringLiteral("card: 16, upright"), "Alpha,Gamma"},
+        {QStringLiteral("card: 16, position 3"), "Gamma"},
+        {QStringLiteral("card: 5, reversed, position 2"), "Alpha"},
+        {QStringLiteral("card: 5, position 2"), "Alpha"},
+        {QStringLiteral("card: 5, upright, position 2"), ""},
+        {QStringLiteral("card: 99"), ""},
+        {QStringLiteral("card: 16, sideways"), ""},
+        {QStringLiteral(u"карта: 16, перевёрнута"), "Beta"},
+        // Words of the comments and the person, each anywhere.
+        {QStringLiteral("job"), "Alpha,Gamma"},
+        {QStringLiteral("soon new"), "Alpha"},
+        {QStringLiteral("boris"), "Beta"},
+        {QStringLiteral("job card: 16, position 1"), "Alpha"},
+        {QString(), "Alpha,Beta,Gamma"},
+    };
+    for (const auto& test : cases) {
+        typeFilter(window.get(), test.text);
+        QCOMPARE(readingsListed(window.get()).join(QLatin1Char(',')),
+                 QString::fromLatin1(test.listed));
+    }
+    QVERIFY(!widget<QLineEdit>(window.get(), "EditFilter")->placeholderText().isEmpty());
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void DiaryTest::exportJournalThroughTheSaveDialog()
+{
+    ProgramFixture fixture;
+    writeSearched(fixture, "Alpha", "Anna", "New job soon", {{16}, {5, true}, {7}});
+    writeReading(fixture.home(), Store::Diary, "Beta, \"quoted\"", laid({{0}, {-1}}));
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    auto* button = widget<QPushButton>(window.get(), "ButtonExportJournal");
+    QCOMPARE(accessibleName(button), QStringLiteral("Export Journal…"));
+    const std::filesystem::path out = fixture.folder().root() / "out";
+    std::filesystem::create_directories(out);
+
+    // JSON: one object per reading of both stores, with its cards.
+    fixture.prompter.files.push_back(out / "journal.json");
+    click(window.get(), "ButtonExportJournal");
+    QVERIFY2(fixture.prompter.messages.empty(),
+             fixture.prompter.messages.empty() ? "" : fixture.prompter.messages.front().c_str());
+    QCOMPARE(fixture.prompter.dialogNames.back(), std::string("journal.csv"));
+    QVERIFY(fixture.prompter.dialogFilters.back().find("*.json") != std::string::npos);
+    QFile json(pathText(out / "journal.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray readings = document.array();
+    QCOMPARE(readings.size(), 2);
+    const QJsonObject alpha = readings.at(0).toObject();
+    QCOMPARE(alpha.value(QStringLiteral("entry")).toString(), QStringLiteral("Alpha"));
+    QCOMPARE(alpha.value(QStringLiteral("person")).toString(), QStringLiteral("Anna"));
+    const QJsonArray cards = alpha.value(QStringLiteral("cards")).toArray();
+    QCOMPARE(cards.size(), 3);
+    QCOMPARE(cards.at(1).toObject().value(QStringLiteral("card")).toInt(), 5);
+    QCOMPARE(cards.at(1).toObject().value(QStringLiteral("orientation")).toString(),
+             QStringLiteral("reversed"));
+    QCOMPARE(readings.at(1).toObject().value(QStringLiteral("entry")).toString(),
+             QStringLiteral("Beta, \"quoted\""));
+
+    // CSV: a row per card, the name with a comma and quotes quoted.
+    fixture.prompter.files.push_back(out / "journal.CSV");
+    click(window.get(), "ButtonExportJournal");
+    QVERIFY(fixture.prompter.messages.empty());
+    const Lines rows = readLines(out / "journal.CSV");
+    QCOMPARE(rows.size(), std::size_t{1 + 3 + 2});
+    QCOMPARE(rows.front(),
+             std::string("entry,store,date,person,spread,position,meaning,card,title,orientation"));
+    QVERIFY2(rows.at(2).rfind("Alpha,database,", 0) == 0, rows.at(2).c_str());
+    QVERIFY2(rows.at(2).find(",5,Title 5,reversed") != std::string::npos, rows.at(2).c_str());
+    QVERIFY2(rows.at(4).rfind("\"Beta, \"\"quoted\"\"\",diary,", 0) == 0, rows.at(4).c_str());
+    QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("journal.CSV")));
+
+    // Cancelled: nothing is written; a folder in the file's place: the error is told.
+    const auto before = std::distance(std::filesystem::directory_iterator(out),
+                                      std::filesystem::directory_iterator());
+    fixture.prompter.files.push_back(std::nullopt);
+    click(window.get(), "ButtonExportJournal");
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(out),
+                           std::filesystem::directory_iterator()),
+             before);
+    QVERIFY(fixture.prompter.messages.empty());
+    std::filesystem::create_directories(out / "taken.csv");
+    fixture.prompter.files.push_back(out / "taken.csv");
+    click(window.get(), "ButtonExportJournal");
+    QCOMPARE(fixture.prompter.messages.size(), std::size_t{1});
+    QVERIFY(std::filesystem::is_directory(out / "taken.csv"));
 }
 
 QTEST_MAIN(DiaryTest)
