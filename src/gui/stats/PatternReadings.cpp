@@ -6,6 +6,8 @@
 #include "gui/reading/ReadingSession.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <limits>
 
 namespace kestrava {
 
@@ -32,9 +34,18 @@ void PatternReadings::showReadings(const ReadingCollection& collection,
 {
     clear();
     setAccessibleName(whose);
+    // Oldest first by their own dates; readings without one last.
+    std::vector<std::size_t> ordered;
     for (std::size_t at : which) {
-        if (at >= collection.readings.size())
-            continue;
+        if (at < collection.readings.size())
+            ordered.push_back(at);
+    }
+    const auto dayOf = [&](std::size_t at) {
+        return collection.readings[at].day.value_or(std::numeric_limits<int>::max());
+    };
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](std::size_t a, std::size_t b) { return dayOf(a) < dayOf(b); });
+    for (std::size_t at : ordered) {
         const CountedReading& reading = collection.readings[at];
         auto* item =
             new QTreeWidgetItem(this, {toQt(reading.entry),

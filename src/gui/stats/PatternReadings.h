@@ -10,8 +10,8 @@ namespace kestrava {
 
 class AppState;
 
-// The readings a figure of Statistics stands for, newest last as the
-// collection lists them; Enter or a double click loads one onto the Card Table.
+// The readings a figure of Statistics stands for, oldest first; Enter or a
+// double click loads one onto the Card Table.
 class PatternReadings : public QTreeWidget
 {
     Q_OBJECT

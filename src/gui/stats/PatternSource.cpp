@@ -56,6 +56,8 @@ QTableWidgetItem* figureCell(const QString& text, const QString& spoken, bool nu
     item->setData(Qt::AccessibleTextRole, spoken);
     if (number)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    else
+        item->setToolTip(text);
     return item;
 }
 

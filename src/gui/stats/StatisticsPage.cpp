@@ -227,10 +227,9 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     layout->addWidget(m_note);
     layout->addWidget(m_tabs, 1);
 
-    // Tab goes through the choices, into the figures' tabs, then their controls.
-    QWidget* order[] = {m_database, m_diary,   m_period,         m_from,      m_to,
-                        m_person,   m_refresh, m_tabs->tabBar(), m_chartView, m_cards,
-                        m_readings, m_spread,  m_positions};
+    // Tab goes through the choices, then into the figures' tabs and the controls of the one shown.
+    QWidget* order[] = {m_database, m_diary,  m_period,  m_from,
+                        m_to,       m_person, m_refresh, m_tabs->tabBar()};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -226,6 +226,7 @@ private slots:
     void aPlantedCardComesBackAndAPlantedPairComesFirst();
     void theMonthsTableByKeyboard();
     void russianFigures();
+    void tabGoesThroughTheChoicesIntoTheFiguresAndOn();
 };
 
 void StatsTest::scopeAndPeriodChangeTheSeries()
@@ -679,6 +680,52 @@ void StatsTest::russianFigures()
     QVERIFY(widget<QLabel>(window.get(), "LabelStatsStalkersNote")
                 ->text()
                 .startsWith(QStringLiteral(u"Учтено раскладов: 4")));
+}
+
+void StatsTest::tabGoesThroughTheChoicesIntoTheFiguresAndOn()
+{
+    ProgramFixture fixture;
+    writeFourReadings(fixture.home());
+    const auto window = fixture.start();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openStatistics(window.get());
+    const struct
+    {
+        int tab;
+        const char* chain;
+    } cases[] = {
+        {kCardsTab, "ChartViewStats,GridStatsCards,TreeStatsReadings,ComboBoxStatsSpread,"
+                    "GridStatsPositions"},
+        {kComingBackTab, "GridStatsStalkers,GridStatsRuns,TreeStatsStalkerReadings"},
+        {kTogetherTab, "CheckBoxStatsPairsBeyondChance,GridStatsPairs,TreeStatsPairReadings"},
+        {kMonthsTab, "ChartViewStatsMonths,GridStatsMonths"},
+    };
+    auto* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats");
+    for (const auto& test : cases) {
+        showTab(window.get(), test.tab);
+        widget<QWidget>(window.get(), "CheckBoxStatsDatabase")->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int k = 0; k < 6 + 6; ++k) {
+            reached << focused()->objectName();
+            press(Qt::Key_Tab);
+            if (!tabs->parentWidget()->isAncestorOf(focused()))
+                break;
+        }
+        QCOMPARE(reached.join(QLatin1Char(',')),
+                 QStringLiteral("CheckBoxStatsDatabase,CheckBoxStatsDiary,ComboBoxStatsPeriod,"
+                                "ComboBoxStatsPerson,ButtonStatsRefresh,qt_tabwidget_tabbar,") +
+                     QString::fromLatin1(test.chain));
+    }
+    // The days of From-to come after the period once it is chosen.
+    choosePeriod(window.get(), kFromTo);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused()->objectName(), QStringLiteral("DateEditStatsFrom"));
+    // Tab goes through the year, month and day of a date first, as in every date field.
+    for (int k = 0; k < 3 && focused()->objectName() == QStringLiteral("DateEditStatsFrom"); ++k)
+        press(Qt::Key_Tab);
+    QCOMPARE(focused()->objectName(), QStringLiteral("DateEditStatsTo"));
+    QCOMPARE(focused()->accessibleName(), QStringLiteral("To:"));
 }
 
 QTEST_MAIN(StatsTest)
