@@ -426,14 +426,27 @@ void StatsTest::theSubPageIsRememberedAndEveryControlIsNamed()
         QCOMPARE(window->state().preferences.toolsPage, 2);
         auto* page = widget<QTabWidget>(window.get(), "PageControl6")->currentWidget();
         QCOMPARE(page->objectName(), QStringLiteral("TabSheetStatistics"));
-        for (QWidget* control : page->findChildren<QWidget*>()) {
-            // The parts of a scroll area (viewport, header, bars) belong to the area.
-            if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
-                qobject_cast<QScrollBar*>(control) ||
-                control->parentWidget()->inherits("QAbstractScrollArea"))
-                continue;
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // Every tab of the figures, From-to's days shown.
+        choosePeriod(window.get(), kFromTo);
+        for (int tab = kCardsTab; tab <= kMonthsTab; ++tab) {
+            showTab(window.get(), tab);
+            int named = 0;
+            for (QWidget* control : page->findChildren<QWidget*>()) {
+                // The parts of a scroll area (viewport, header, bars) belong to the
+                // area, a date field's edit to the field.
+                if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+                    qobject_cast<QScrollBar*>(control) ||
+                    control->parentWidget()->inherits("QAbstractScrollArea") ||
+                    control->parentWidget()->inherits("QAbstractSpinBox"))
+                    continue;
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+                QVERIFY2(!control->objectName().isEmpty(), qPrintable(control->accessibleName()));
+                ++named;
+            }
+            QVERIFY(named >= 10);
         }
+        choosePeriod(window.get(), kAll);
+        showTab(window.get(), kCardsTab);
         QCOMPARE(widget<QChartView>(window.get(), "ChartViewStats")->accessibleName(),
                  QStringLiteral("Card frequencies chart"));
         QVERIFY(window->close());
