@@ -1,55 +1,34 @@
 #include "gui/stats/StatisticsPage.h"
 
 #include "core/Error.h"
-#include "core/cards/Card.h"
 #include "core/srml/TitleSet.h"
 #include "core/stats/Patterns.h"
 #include "core/stats/StatsReport.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
-#include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/StoreIndexModel.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/stats/CardsPanel.h"
 #include "gui/stats/MonthsPanel.h"
 #include "gui/stats/PairsPanel.h"
 #include "gui/stats/PatternSource.h"
 #include "gui/stats/StalkersPanel.h"
 
-#include <QBarSet>
-#include <QCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
-#include <QCursor>
 #include <QDate>
 #include <QDateEdit>
-#include <QFont>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLegend>
-#include <QLineSeries>
 #include <QSignalBlocker>
-#include <QStackedBarSeries>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace kestrava {
 
 namespace {
-
-constexpr int kStoreRole = Qt::UserRole;
-constexpr int kEntryRole = Qt::UserRole + 1;
-constexpr int kCardRole = Qt::UserRole + 2;
 
 // The entries of the period's list, in order; the last one takes its days from the date fields.
 constexpr Period kPeriods[] = {Period::All,        Period::Last7Days, Period::Last30Days,
@@ -81,17 +60,10 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
       m_to(named(new QDateEdit(this), QStringLiteral("DateEditStatsTo"))),
       m_person(named(new QComboBox(this), QStringLiteral("ComboBoxStatsPerson"))),
       m_refresh(makeButton(QStringLiteral("ButtonStatsRefresh"), tr("Refresh"), this)),
-      m_tabs(named(new QTabWidget(this), QStringLiteral("TabWidgetStats"))), m_chart(new QChart),
-      m_chartView(named(new QChartView(m_chart, this), QStringLiteral("ChartViewStats"))),
+      m_tabs(named(new QTabWidget(this), QStringLiteral("TabWidgetStats"))),
       m_note(makeLabel(QStringLiteral("LabelStatsNote"), QString(), this)),
       m_summary(makeLabel(QStringLiteral("LabelStatsSummary"), QString(), this)),
-      m_cardCaption(makeLabel(QStringLiteral("LabelStatsCard"),
-                              tr("Click a bar, or press Enter on a card, to list its readings."),
-                              this)),
-      m_cards(named(new QTableWidget(this), QStringLiteral("GridStatsCards"))),
-      m_readings(named(new QTreeWidget(this), QStringLiteral("TreeStatsReadings"))),
-      m_spread(named(new QComboBox(this), QStringLiteral("ComboBoxStatsSpread"))),
-      m_positions(named(new QTableWidget(this), QStringLiteral("GridStatsPositions"))),
+      m_cardsPanel(named(new CardsPanel(state, this), QStringLiteral("PanelStatsCards"))),
       m_stalkers(named(new StalkersPanel(state, this), QStringLiteral("PanelStatsStalkers"))),
       m_pairs(named(new PairsPanel(state, this), QStringLiteral("PanelStatsPairs"))),
       m_months(named(new MonthsPanel(this), QStringLiteral("PanelStatsMonths")))
@@ -121,58 +93,17 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     m_person->addItem(tr("Everyone"));
     m_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     showPeriodDays();
-    auto* spreadLabel = makeLabel(QStringLiteral("LabelStatsSpread"), tr("Spread:"), this);
-    spreadLabel->setBuddy(m_spread);
-
     m_database->setAccessibleName(tr("Database"));
     m_diary->setAccessibleName(tr("Diary"));
     m_period->setAccessibleName(tr("Period:"));
     m_refresh->setAccessibleName(tr("Refresh"));
-    m_chartView->setAccessibleName(tr("Card frequencies chart"));
-    m_readings->setAccessibleName(
-        tr("Click a bar, or press Enter on a card, to list its readings."));
-    m_spread->setAccessibleName(tr("Spread:"));
-    m_positions->setAccessibleName(tr("Most frequent cards"));
-    m_cards->setAccessibleName(tr("Every card: times fallen and reversed"));
 
-    m_chart->legend()->setAlignment(Qt::AlignTop);
-    m_chart->setMargins(QMargins(2, 2, 2, 2));
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(250);
     for (QLabel* label : {m_note, m_summary}) {
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     nameByText(m_note, tr("Note"));
     nameByText(m_summary, tr("Summary"));
-    m_cardCaption->setAccessibleName(m_cardCaption->text());
-
-    m_readings->setColumnCount(4);
-    m_readings->setHeaderLabels({tr("Reading"), tr("Store"), tr("Date and Time"), tr("Position")});
-    m_readings->setRootIsDecorated(false);
-    m_readings->setColumnWidth(0, 100);
-    m_readings->setColumnWidth(1, 62);
-    m_readings->setColumnWidth(2, 114);
-    m_positions->setColumnCount(3);
-    m_positions->setHorizontalHeaderLabels({tr("#"), tr("Meaning"), tr("Most frequent cards")});
-    m_positions->verticalHeader()->hide();
-    m_positions->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_positions->setColumnWidth(0, 24);
-    m_positions->setColumnWidth(1, 110);
-    m_positions->horizontalHeader()->setStretchLastSection(true);
-    m_cards->setColumnCount(3);
-    m_cards->setHorizontalHeaderLabels({tr("Card"), tr("Fell"), tr("Reversed")});
-    m_cards->verticalHeader()->hide();
-    m_cards->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_cards->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_cards->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_cards->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column : {1, 2})
-        m_cards->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    m_cards->verticalHeader()->setDefaultSectionSize(m_cards->fontMetrics().height() + 6);
-    // Tab leaves the tables; the arrow keys move within them.
-    for (QTableWidget* table : {m_cards, m_positions})
-        table->setTabKeyNavigation(false);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_database);
@@ -190,29 +121,7 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     controls->addStretch();
     controls->addWidget(m_refresh);
 
-    // The cards' table beside the readings it lists, under the caption that says how.
-    auto* cardsAndReadings = new QHBoxLayout;
-    cardsAndReadings->addWidget(m_cards, 1);
-    cardsAndReadings->addWidget(m_readings, 1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(m_cardCaption);
-    left->addLayout(cardsAndReadings);
-    auto* spreadRow = new QHBoxLayout;
-    spreadRow->addWidget(spreadLabel);
-    spreadRow->addWidget(m_spread, 1);
-    auto* right = new QVBoxLayout;
-    right->addLayout(spreadRow);
-    right->addWidget(m_positions);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(left, 3);
-    bottom->addLayout(right, 2);
-
-    auto* cardsPage = named(new QWidget(m_tabs), QStringLiteral("TabStatsCards"));
-    auto* cardsLayout = new QVBoxLayout(cardsPage);
-    cardsLayout->setContentsMargins(2, 2, 2, 2);
-    cardsLayout->addWidget(m_chartView, 3);
-    cardsLayout->addLayout(bottom, 2);
-    m_tabs->addTab(cardsPage, tr("Cards"));
+    m_tabs->addTab(m_cardsPanel, tr("Cards"));
     m_tabs->addTab(m_stalkers, tr("Coming back"));
     m_tabs->addTab(m_pairs, tr("Together"));
     m_tabs->addTab(m_months, tr("Months"));
@@ -249,14 +158,6 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         });
     connect(m_person, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
-    connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
-    // Enter (or a double click) on a card lists its readings, as a click on its bar does.
-    connect(m_cards, &QTableWidget::activated, this, [this](const QModelIndex& index) {
-        if (const QTableWidgetItem* item = m_cards->item(index.row(), 0))
-            showCard(item->data(kCardRole).toInt());
-    });
-    connect(m_readings, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { loadReading(item); });
     connect(&state, &AppState::savedReadingsChanged, this, [this] {
         if (isVisible())
             reload(false);
@@ -373,8 +274,6 @@ void StatisticsPage::showFigures()
 {
     const StatsFilter chosen = filter();
     const CardStatistics stats = computeStatistics(m_collection, chosen);
-    fillChart(stats);
-    fillCards(stats);
 
     QStringList summary;
     if (stats.readings > 0) {
@@ -422,12 +321,6 @@ void StatisticsPage::showFigures()
     m_note->setText(note.join(QLatin1Char('\n')));
     m_note->setVisible(!note.isEmpty());
     nameByText(m_note, tr("Note"));
-    // What a screen reader says of the chart: the figures the bars show.
-    m_chartView->setAccessibleDescription(m_summary->text() + QLatin1Char('\n') + m_note->text());
-
-    if (m_card)
-        showCard(*m_card);
-    fillSpreads();
 
     PatternSource source;
     source.collection = &m_collection;
@@ -436,200 +329,10 @@ void StatisticsPage::showFigures()
     source.titles = m_titles;
     source.suits = m_suits;
     for (PatternPanel* panel :
-         {static_cast<PatternPanel*>(m_stalkers), static_cast<PatternPanel*>(m_pairs),
-          static_cast<PatternPanel*>(m_months)})
+         {static_cast<PatternPanel*>(m_cardsPanel), static_cast<PatternPanel*>(m_stalkers),
+          static_cast<PatternPanel*>(m_pairs), static_cast<PatternPanel*>(m_months)})
         panel->setSource(source);
-}
-
-void StatisticsPage::fillChart(const CardStatistics& stats)
-{
-    m_chart->removeAllSeries();
-    // The chart gives a removed axis back to us rather than deleting it.
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    if (stats.readings == 0)
-        return;
-
-    auto* normal = new QBarSet(tr("Normal"));
-    auto* reversed = new QBarSet(tr("Reversed"));
-    int highest = 0;
-    for (int card = 0; card < kCardIdentifiers; ++card) {
-        const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-        *normal << count.count - count.reversed;
-        *reversed << count.reversed;
-        highest = std::max(highest, count.count);
-    }
-    auto* bars = named(new QStackedBarSeries, QStringLiteral("SeriesStatsCards"));
-    bars->append(normal);
-    bars->append(reversed);
-    bars->setBarWidth(0.8);
-    m_chart->addSeries(bars);
-
-    const double fair = stats.fairCount();
-    auto* line = named(new QLineSeries, QStringLiteral("SeriesStatsFair"));
-    line->setName(tr("Fair shuffle"));
-    line->append(-0.5, fair);
-    line->append(kCardIdentifiers - 0.5, fair);
-    m_chart->addSeries(line);
-
-    // 79 titles do not fit under 79 bars: the axis names the groups of the
-    // catalogue, and a bar tells its title when hovered or clicked.
-    auto* cardsAxis = named(new QCategoryAxis, QStringLiteral("AxisStatsCards"));
-    cardsAxis->setRange(-0.5, kCardIdentifiers - 0.5);
-    cardsAxis->setStartValue(0.5);
-    cardsAxis->append(tr("Majors"), kMajorCards + 0.5);
-    for (int s = 0; s < 4; ++s) {
-        QString name = static_cast<std::size_t>(s) < m_suits.size()
-                           ? toQt(m_suits[static_cast<std::size_t>(s)]).trimmed()
-                           : QString();
-        // Each group needs a name of its own.
-        if (name.isEmpty() || cardsAxis->categoriesLabels().contains(name))
-            name = QStringLiteral("%1 %2").arg(tr("Suit")).arg(s + 1);
-        cardsAxis->append(name, kMajorCards + 14 * (s + 1) + 0.5);
-    }
-    cardsAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    QFont small = cardsAxis->labelsFont();
-    small.setPointSizeF(7);
-    cardsAxis->setLabelsFont(small);
-    auto* countAxis = new QValueAxis;
-    countAxis->setRange(0, std::max(4.0, std::ceil(std::max<double>(highest, fair) * 1.1)));
-    countAxis->applyNiceNumbers();
-    // Whole numbers between the ticks: counts have no fractions.
-    countAxis->setTickType(QValueAxis::TicksDynamic);
-    countAxis->setTickAnchor(0);
-    countAxis->setTickInterval(std::max(1.0, std::ceil(countAxis->max() / 5)));
-    countAxis->setLabelFormat(QStringLiteral("%d"));
-    countAxis->setLabelsFont(small);
-    m_chart->addAxis(cardsAxis, Qt::AlignBottom);
-    m_chart->addAxis(countAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series :
-         {static_cast<QAbstractSeries*>(bars), static_cast<QAbstractSeries*>(line)}) {
-        series->attachAxis(cardsAxis);
-        series->attachAxis(countAxis);
-    }
-
-    connect(bars, &QStackedBarSeries::clicked, this, [this](int card) { showCard(card); });
-    connect(bars, &QStackedBarSeries::hovered, this, [this, stats](bool on, int card) {
-        if (!on) {
-            QToolTip::hideText();
-            return;
-        }
-        const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-        QToolTip::showText(QCursor::pos(),
-                           tr("%1: fell %2 times, %3 reversed")
-                               .arg(title(card))
-                               .arg(count.count)
-                               .arg(count.reversed),
-                           m_chartView);
-    });
-}
-
-void StatisticsPage::fillCards(const CardStatistics& stats)
-{
-    // The chart's figures as text: every card it has a bar for, in the same order.
-    const int current = m_cards->currentRow();
-    m_cards->setRowCount(stats.readings == 0 ? 0 : kCardIdentifiers);
-    if (stats.readings == 0)
-        return;
-    const FillingTable filling(m_cards);
-    for (int card = 0; card < kCardIdentifiers; ++card) {
-        const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-        const QString name = title(card);
-        auto* titleItem = new QTableWidgetItem(name);
-        titleItem->setData(kCardRole, card);
-        titleItem->setData(
-            Qt::AccessibleTextRole,
-            tr("%1: fell %2 times, %3 reversed").arg(name).arg(count.count).arg(count.reversed));
-        auto* fell = new QTableWidgetItem(QString::number(count.count));
-        fell->setData(Qt::AccessibleTextRole, tr("%1, fell: %2").arg(name).arg(count.count));
-        auto* reversed = new QTableWidgetItem(QString::number(count.reversed));
-        reversed->setData(Qt::AccessibleTextRole,
-                          tr("%1, reversed: %2").arg(name).arg(count.reversed));
-        for (QTableWidgetItem* item : {fell, reversed})
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_cards->setItem(card, 0, titleItem);
-        m_cards->setItem(card, 1, fell);
-        m_cards->setItem(card, 2, reversed);
-    }
-    if (current >= 0)
-        m_cards->setCurrentCell(current, 0);
-}
-
-void StatisticsPage::showCard(int card)
-{
-    m_card = card;
-    const StatsFilter chosen = filter();
-    const CardStatistics stats = computeStatistics(m_collection, chosen);
-    const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-    m_cardCaption->setText(
-        tr("%1: fell %2 times, %3 reversed").arg(title(card)).arg(count.count).arg(count.reversed));
-    m_cardCaption->setAccessibleName(m_cardCaption->text());
-    m_readings->setAccessibleName(m_cardCaption->text());
-    m_readings->clear();
-    for (const CardOccurrence& found : occurrencesOf(m_collection, chosen, card)) {
-        const QString position =
-            found.reversed ? QStringLiteral("%1, %2").arg(found.position).arg(tr("reversed"))
-                           : QString::number(found.position);
-        auto* item = new QTreeWidgetItem(m_readings, {toQt(found.entry), storeName(found.store),
-                                                      toQt(found.dateTime), position});
-        item->setData(0, kStoreRole, found.store == Store::Diary ? 2 : 1);
-        item->setData(0, kEntryRole, QByteArray::fromStdString(found.entry));
-    }
-}
-
-void StatisticsPage::fillSpreads()
-{
-    const QString shown = m_spread->currentText();
-    {
-        const QSignalBlocker blocker(m_spread);
-        m_spread->clear();
-        for (const std::string& name : spreadNames(m_collection, filter()))
-            m_spread->addItem(toQt(name), QByteArray::fromStdString(name));
-        const int again = m_spread->findText(shown);
-        m_spread->setCurrentIndex(again >= 0 ? again : 0);
-    }
-    showSpread();
-}
-
-void StatisticsPage::showSpread()
-{
-    m_positions->setRowCount(0);
-    if (m_spread->currentIndex() < 0)
-        return;
-    const std::string spread = m_spread->currentData().toByteArray().toStdString();
-    const auto positions = spreadPositions(m_collection, filter(), spread);
-    m_positions->setRowCount(static_cast<int>(positions.size()));
-    for (std::size_t row = 0; row < positions.size(); ++row) {
-        const PositionStatistics& position = positions[row];
-        QStringList top;
-        for (const auto& [card, count] : position.top)
-            top << QStringLiteral("%1 (%2)").arg(title(card)).arg(count);
-        const QString cells[] = {QString::number(position.position), toQt(position.meaning),
-                                 top.join(QStringLiteral(", "))};
-        const QString headings[] = {QString(), tr("Position %1 meaning: ").arg(position.position),
-                                    tr("Position %1 most frequent: ").arg(position.position)};
-        for (int column = 0; column < 3; ++column) {
-            QTableWidgetItem* item =
-                column == 0 ? new QTableWidgetItem(cells[column])
-                            : new SpokenCell(cells[column], headings[column], tr("none"));
-            if (column == 0)
-                item->setData(Qt::AccessibleTextRole, tr("Position %1").arg(position.position));
-            item->setToolTip(cells[column]);
-            m_positions->setItem(static_cast<int>(row), column, item);
-        }
-    }
-}
-
-void StatisticsPage::loadReading(QTreeWidgetItem* item)
-{
-    if (!item)
-        return;
-    const Store store = storeOfSetting(item->data(0, kStoreRole).toInt());
-    const std::string entry = item->data(0, kEntryRole).toByteArray().toStdString();
-    guarded(m_state.prompter(),
-            [&] { m_state.session().loadEntry(ReadingStore(m_state.folder(), store), entry); });
+    m_cardsPanel->describeChart(m_summary->text() + QLatin1Char('\n') + m_note->text());
 }
 
 } // namespace kestrava

@@ -8,21 +8,17 @@
 #include <string>
 #include <vector>
 
-class QChart;
-class QChartView;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace kestrava {
 
 class AppState;
+class CardsPanel;
 class MonthsPanel;
 class PairsPanel;
 class PatternPanel;
@@ -58,13 +54,6 @@ private:
     // The persons found in the readings of the chosen stores, keeping the one chosen.
     void fillPersons();
     void showFigures();
-    void fillChart(const CardStatistics& stats);
-    // The table of every card with its counts, which Enter lists the readings of.
-    void fillCards(const CardStatistics& stats);
-    void showCard(int card);
-    void fillSpreads();
-    void showSpread();
-    void loadReading(QTreeWidgetItem* item);
     QString title(int card) const;
     QString storeName(Store store) const;
 
@@ -75,7 +64,6 @@ private:
     int m_countedDay = 0;
     std::vector<std::string> m_titles;
     std::vector<std::string> m_suits;
-    std::optional<int> m_card;
 
     QCheckBox* m_database;
     QCheckBox* m_diary;
@@ -87,15 +75,9 @@ private:
     QComboBox* m_person;
     QPushButton* m_refresh;
     QTabWidget* m_tabs;
-    QChart* m_chart;
-    QChartView* m_chartView;
     QLabel* m_note;
     QLabel* m_summary;
-    QLabel* m_cardCaption;
-    QTableWidget* m_cards;
-    QTreeWidget* m_readings;
-    QComboBox* m_spread;
-    QTableWidget* m_positions;
+    CardsPanel* m_cardsPanel;
     StalkersPanel* m_stalkers;
     PairsPanel* m_pairs;
     MonthsPanel* m_months;
