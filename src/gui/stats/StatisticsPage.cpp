@@ -111,15 +111,19 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     controls->addSpacing(16);
     controls->addWidget(periodLabel);
     controls->addWidget(m_period);
-    controls->addWidget(m_fromLabel);
-    controls->addWidget(m_from);
-    controls->addWidget(m_toLabel);
-    controls->addWidget(m_to);
     controls->addSpacing(16);
     controls->addWidget(personLabel);
     controls->addWidget(m_person);
     controls->addStretch();
     controls->addWidget(m_refresh);
+    // The days of "From-to" under the period, shown while it is chosen.
+    auto* days = new QHBoxLayout;
+    days->addWidget(m_fromLabel);
+    days->addWidget(m_from);
+    days->addSpacing(8);
+    days->addWidget(m_toLabel);
+    days->addWidget(m_to);
+    days->addStretch();
 
     m_tabs->addTab(m_cardsPanel, tr("Cards"));
     m_tabs->addTab(m_stalkers, tr("Coming back"));
@@ -132,6 +136,7 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     layout->addLayout(controls);
+    layout->addLayout(days);
     layout->addWidget(m_summary);
     layout->addWidget(m_note);
     layout->addWidget(m_tabs, 1);
