@@ -70,6 +70,11 @@ public:
         printPageToPdf(*page(), std::move(done));
     }
 
+    void plainText(std::function<void(const QString&)> done) override
+    {
+        page()->toPlainText(std::move(done));
+    }
+
     void save(const QString& file,
               std::function<void(bool completed, SaveFailure why)> done) override
     {

@@ -43,6 +43,8 @@ public:
     // Prints the page as shown, on A4 with the reading's margins; an empty
     // document means the engine failed.
     virtual void printToPdf(std::function<void(const QByteArray&)> done) = 0;
+    // The page's text as the engine lays it out, once it has it.
+    virtual void plainText(std::function<void(const QString&)> done) = 0;
     // Writes the page as one HTML file; `done` is called once, with no
     // failure when the engine says it completed.
     virtual void save(const QString& file,
@@ -68,7 +70,7 @@ struct Module
     PrintedPage (*printFile)(const QString& file, int timeoutMs);
 };
 
-inline constexpr int kModuleVersion = 1;
+inline constexpr int kModuleVersion = 2;
 inline constexpr const char* kModuleEntry = "kestrava_web_module";
 
 // The pages are still documents, so the engine composes them on the

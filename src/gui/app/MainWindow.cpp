@@ -234,6 +234,7 @@ void MainWindow::initialise()
     if (!ready)
         return;
     m_cardTable->ADockTabSet();
+    nameTabPageStacks(this);
     // Behind a full-screen card table too: its restore comes back to "New Reading".
     m_pages->setCurrentIndex(NewReading);
 }

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace kestrava {
 
@@ -244,6 +246,22 @@ void installFocusEventFilter()
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(filteredUpdate);
     if (previous != filteredUpdate)
         nextHandler = previous;
+}
+
+void nameTabPageStacks(QWidget* root)
+{
+    const auto groups = root->findChildren<QTabWidget*>();
+    for (QTabWidget* tabs : groups) {
+        auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!stack)
+            continue;
+        const auto name = [tabs, stack] {
+            const int current = tabs->currentIndex();
+            stack->setAccessibleName(current < 0 ? QString() : tabs->tabText(current));
+        };
+        name();
+        QObject::connect(tabs, &QTabWidget::currentChanged, stack, name);
+    }
 }
 
 } // namespace kestrava

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace kestrava {
 
 // Lets every drop-down field speak its caption (its accessible name, or the
@@ -15,5 +17,10 @@ void installAccessibleNames();
 // they are hidden or another widget has the focus. Wraps the update handler
 // installed at the time, which receives every event let through.
 void installFocusEventFilter();
+
+// Names the page stack of every group of tabs under `root` after the page it
+// shows, so a screen reader entering a page hears which one ("The Report
+// layered pane"), not a bare role.
+void nameTabPageStacks(QWidget* root);
 
 } // namespace kestrava

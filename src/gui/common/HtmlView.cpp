@@ -2,10 +2,12 @@
 
 #include "core/Prompter.h"
 #include "core/TextFile.h"
+#include "gui/common/Announce.h"
 #include "gui/common/Texts.h"
 #include "web/ModuleLoader.h"
 #include "web/WebView.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +19,8 @@ namespace {
 
 // setContent takes pages up to 2 MB; a larger one is loaded from its file.
 constexpr std::uintmax_t kMaxContentBytes = 1'900'000;
+// Enough for a reading of many cards with their descriptions.
+constexpr qsizetype kSpokenTextLimit = 6000;
 
 // Why a save failed, in the program's own words: the engine's own texts come
 // from resources that are not always there.
@@ -77,6 +81,9 @@ web::View* HtmlView::view()
     };
     events.loadFinished = [this](bool ok) {
         m_loading = false;
+        m_spokenText.clear();
+        if (ok)
+            readSpokenText();
         emit loadFinished(ok);
     };
     events.printFinished = [this](bool ok) {
@@ -97,6 +104,31 @@ web::View* HtmlView::view()
         display(pending);
     }
     return m_view;
+}
+
+void HtmlView::readSpokenText()
+{
+    // A screen reader on this desktop names the page when the focus comes
+    // in, and reads no further: the text is said then, as an announcement.
+    QPointer<HtmlView> self(this);
+    m_view->plainText([self](const QString& text) {
+        if (self)
+            self->m_spokenText = text.simplified().left(kSpokenTextLimit);
+    });
+    static const bool watching = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* from, QWidget* to) {
+            for (QWidget* w = to; w; w = w->parentWidget()) {
+                auto* view = qobject_cast<HtmlView*>(w);
+                if (!view)
+                    continue;
+                if (!view->isAncestorOf(from) && !view->spokenText().isEmpty())
+                    announce(view, view->spokenText());
+                return;
+            }
+        });
+        return true;
+    }();
+    (void)watching;
 }
 
 void HtmlView::showEvent(QShowEvent* event)

@@ -57,6 +57,9 @@ public:
     // Prints the page shown to PDF on the reading's paper; an empty document
     // means it could not be printed.
     void printToPdf(std::function<void(const QByteArray&)> done);
+    // What a screen reader hears when the focus comes into the view: the
+    // page's text, read once the page is shown (empty before).
+    QString spokenText() const { return m_spokenText; }
 
 signals:
     void loadFinished(bool ok);
@@ -77,7 +80,10 @@ private:
     web::View* view();
     void display(const Pending& pending);
 
+    void readSpokenText();
+
     web::View* m_view = nullptr;
+    QString m_spokenText;
     bool m_unavailable = false;
     std::optional<Pending> m_pending;
     bool m_loading = false;

@@ -264,6 +264,8 @@ void CardTablePage::ADockTabSet()
     if (view < 0 || view > 3)
         return;
     m_views->setCurrentIndex(view);
+    // Entering the view, a screen reader names it by its tab.
+    m_views->setAccessibleName(m_tabs->tabText(view));
     reloadHtmlViews();
 }
 

@@ -299,7 +299,7 @@ void OrcaTest::aDealByKeysAndItsReport()
                  said.contains(QStringLiteral("document")),
              qPrintable(QStringLiteral("spread %1, heard: %2").arg(spread, said)));
 
-    // The cards of the report, as far as Orca goes into the page.
+    // The cards of the report: the page's text is said as the focus comes in.
     QStringList more;
     for (int i = 0; i < 3; ++i)
         more << press(QStringLiteral("Tab"));
@@ -307,7 +307,6 @@ void OrcaTest::aDealByKeysAndItsReport()
     bool cardTitle = false;
     for (const QString& title : std::as_const(m_titles))
         cardTitle = cardTitle || more.join(QLatin1Char(' ')).contains(title);
-    QEXPECT_FAIL("", "Orca reads the pages of a Qt program's browser only by their name", Continue);
     QVERIFY2(cardTitle, qPrintable(more.join(QStringLiteral(" | "))));
 }
 

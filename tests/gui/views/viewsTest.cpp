@@ -1,5 +1,7 @@
 #include "gui/app/AppState.h"
+#include "gui/common/Announce.h"
 #include "gui/common/HtmlView.h"
+#include "gui/common/Texts.h"
 #include "support/GuiFixture.h"
 
 #include <QListWidget>
@@ -26,6 +28,7 @@ private slots:
     void aLateViewShowsWhatAnEarlyOneShows_data();
     void aLateViewShowsWhatAnEarlyOneShows();
     void theWindowStartsWithoutTheEngine();
+    void aPageIsSaidWhenTheFocusComesIn();
 };
 
 namespace {
@@ -190,6 +193,33 @@ void ViewsTest::theWindowStartsWithoutTheEngine()
     const QString expected = shown(reference);
     QVERIFY(expected.contains(QStringLiteral("Three Cards"), Qt::CaseInsensitive));
     QCOMPARE(shown(*report), expected);
+}
+
+// A screen reader names the page when the focus comes into a view and reads
+// no further, so the page's text is announced then: the report's spread and
+// its cards are heard.
+void ViewsTest::aPageIsSaidWhenTheFocusComesIn()
+{
+    ProgramFixture fixture;
+    const auto window = fixture.start();
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    click(window.get(), "Button2");
+    auto* tabs = widget<QTabBar>(window.get(), "DockTabSet1");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    auto* report = widget<HtmlView>(window.get(), "CppWebBrowser1");
+    shown(*report);
+    QTRY_VERIFY(!report->spokenText().isEmpty());
+    bool aCard = false;
+    for (const std::string& title : window->state().titleList())
+        aCard = aCard || (!title.empty() && report->spokenText().contains(toQt(title)));
+    QVERIFY2(aCard, qPrintable(report->spokenText()));
+    QVERIFY(report->spokenText().contains(QStringLiteral("Three Cards"), Qt::CaseInsensitive));
+
+    // Tab from the view's tabs into the page.
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(report->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(lastAnnouncement(window.get()), report->spokenText());
 }
 
 QTEST_MAIN(ViewsTest)
