@@ -9,6 +9,7 @@
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
+#include "gui/app/Version.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/diary/JournalReload.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -24,6 +26,13 @@ int main(int argc, char* argv[])
     kestrava::returnLargeBuffersToTheSystem();
     kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
+    if (application.arguments().value(1) == QLatin1String("--version")) {
+        // The version, in the language the program would speak here.
+        const kestrava::InterfaceTranslation translation(
+            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE)));
+        std::printf("%s\n", kestrava::versionLine().toUtf8().constData());
+        return 0;
+    }
     try {
         const kestrava::ProgramStart start = kestrava::startProgram();
         const kestrava::ProgramFolder& folder = start.folder;
