@@ -449,6 +449,121 @@
     </message>
 </context>
 <context>
+    <name>kestrava::CardsPanel</name>
+    <message>
+        <source>Click a bar, or press Enter on a card, to list its readings.</source>
+        <translation>Щёлкните столбец или нажмите Enter на карте: появятся её расклады.</translation>
+    </message>
+    <message>
+        <source>Spread:</source>
+        <translation>Расклад:</translation>
+    </message>
+    <message>
+        <source>Card frequencies chart</source>
+        <translation>Диаграмма частоты карт</translation>
+    </message>
+    <message>
+        <source>Most frequent cards</source>
+        <translation>Частые карты</translation>
+    </message>
+    <message>
+        <source>Every card: times fallen and reversed</source>
+        <translation>Все карты: сколько раз выпали и перевёрнуты</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Расклад</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Хранилище</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Позиция</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <source>Fell</source>
+        <translation>Выпала</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Перевёрнутые</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Прямые</translation>
+    </message>
+    <message>
+        <source>Fair shuffle</source>
+        <translation>Честное тасование</translation>
+    </message>
+    <message>
+        <source>Majors</source>
+        <translation>Старшие арканы</translation>
+    </message>
+    <message>
+        <source>Suit</source>
+        <translation>Масть</translation>
+    </message>
+    <message>
+        <source>%1: fell %2 times, %3 reversed</source>
+        <translation>%1: выпала %2 раз, перевёрнутой %3</translation>
+    </message>
+    <message>
+        <source>%1, fell: %2</source>
+        <translation>%1, выпала: %2</translation>
+    </message>
+    <message>
+        <source>%1, reversed: %2</source>
+        <translation>%1, перевёрнута: %2</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>перевёрнута</translation>
+    </message>
+    <message>
+        <source>Diary</source>
+        <translation>Дневник</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База данных</translation>
+    </message>
+    <message>
+        <source>Position %1 meaning: </source>
+        <translation>Позиция %1, значение: </translation>
+    </message>
+    <message>
+        <source>Position %1 most frequent: </source>
+        <translation>Позиция %1, чаще всего: </translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Позиция %1</translation>
+    </message>
+</context>
+<context>
     <name>kestrava::CompareCardsPage</name>
     <message>
         <source>Compare the Cards</source>
@@ -965,6 +1080,31 @@
     <message>
         <source>Kept: %1</source>
         <translation>Оставлено: %1</translation>
+    </message>
+    <message>
+        <source>Export Journal…</source>
+        <translation>Экспорт дневника…</translation>
+    </message>
+    <message>
+        <source>Saves every reading of both stores, card by card, as CSV or JSON.</source>
+        <translation>Сохраняет все расклады обоих хранилищ, карту за картой, в CSV или JSON.</translation>
+    </message>
+    <message>
+        <source>Words, a card, or card: The Tower, reversed, position 3</source>
+        <translation>Слова, карта или карта: 16, перевёрнута, позиция 3</translation>
+    </message>
+    <message>
+        <source>Finds words of the name, person, spread, date, question or comments, and the readings a card fell in by its title. &quot;card:&quot; with a card&apos;s number or title finds that card only, and after commas &quot;reversed&quot; or &quot;upright&quot; and &quot;position N&quot;.</source>
+        <translation>Находит слова имени, расклада, даты, вопроса или заметок, а также расклады, где выпала карта с этим названием. «карта:» с номером или названием карты ищет только её, а через запятую — «перевёрнута» или «прямая» и «позиция N».</translation>
+    </message>
+    <message>
+        <source>Export Journal</source>
+        <comment>the save dialog&apos;s title</comment>
+        <translation>Экспорт дневника</translation>
+    </message>
+    <message>
+        <source>Journal exported to %1: %2</source>
+        <translation>Дневник экспортирован в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1650,10 +1790,6 @@
         <translation>Обновить</translation>
     </message>
     <message>
-        <source>Click a bar, or press Enter on a card, to list its readings.</source>
-        <translation>Щёлкните столбец или нажмите Enter на карте: появятся её расклады.</translation>
-    </message>
-    <message>
         <source>All</source>
         <translation>Всё время</translation>
     </message>
@@ -1670,60 +1806,12 @@
         <translation>Период:</translation>
     </message>
     <message>
-        <source>Spread:</source>
-        <translation>Расклад:</translation>
-    </message>
-    <message>
-        <source>Card frequencies chart</source>
-        <translation>Диаграмма частоты карт</translation>
-    </message>
-    <message>
-        <source>Most frequent cards</source>
-        <translation>Частые карты</translation>
-    </message>
-    <message>
-        <source>Every card: times fallen and reversed</source>
-        <translation>Все карты: сколько раз выпали и перевёрнуты</translation>
-    </message>
-    <message>
         <source>Note</source>
         <translation>Примечание</translation>
     </message>
     <message>
         <source>Summary</source>
         <translation>Сводка</translation>
-    </message>
-    <message>
-        <source>Reading</source>
-        <translation>Расклад</translation>
-    </message>
-    <message>
-        <source>Store</source>
-        <translation>Хранилище</translation>
-    </message>
-    <message>
-        <source>Date and Time</source>
-        <translation>Дата и время</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Позиция</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>№</translation>
-    </message>
-    <message>
-        <source>Meaning</source>
-        <translation>Значение</translation>
-    </message>
-    <message>
-        <source>Card</source>
-        <translation>Карта</translation>
-    </message>
-    <message>
-        <source>Fell</source>
-        <translation>Выпала</translation>
     </message>
     <message>
         <source>Reversed</source>
@@ -1756,50 +1844,6 @@
     <message>
         <source>%1 saved reading(s) could not be read and were not counted: %2</source>
         <translation>Не прочитано и не учтено сохранённых раскладов: %1: %2</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Прямые</translation>
-    </message>
-    <message>
-        <source>Fair shuffle</source>
-        <translation>Честное тасование</translation>
-    </message>
-    <message>
-        <source>Suit</source>
-        <translation>Масть</translation>
-    </message>
-    <message>
-        <source>%1: fell %2 times, %3 reversed</source>
-        <translation>%1: выпала %2 раз, перевёрнутой %3</translation>
-    </message>
-    <message>
-        <source>%1, fell: %2</source>
-        <translation>%1, выпала: %2</translation>
-    </message>
-    <message>
-        <source>%1, reversed: %2</source>
-        <translation>%1, перевёрнута: %2</translation>
-    </message>
-    <message>
-        <source>reversed</source>
-        <translation>перевёрнута</translation>
-    </message>
-    <message>
-        <source>Position %1 meaning: </source>
-        <translation>Позиция %1, значение: </translation>
-    </message>
-    <message>
-        <source>Position %1 most frequent: </source>
-        <translation>Позиция %1, чаще всего: </translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
-        <source>Position %1</source>
-        <translation>Позиция %1</translation>
     </message>
     <message>
         <source>From:</source>
