@@ -10,6 +10,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
 
@@ -36,6 +37,33 @@ SaveFailure failureOf(QWebEngineDownloadRequest::DownloadInterruptReason reason)
     }
 }
 
+// A card's picture in a report links to the card's lines, and its picture
+// says nothing (the file's words are fixed): the link is named after the
+// lines it leads to ("Card 2: The obstacle, The Tower (Reversed)"), in the
+// program's own script world, so a screen reader says where it goes. The
+// page's own scripts stay off and the file is not changed.
+constexpr const char* kNamePictureLinks = R"(
+(function () {
+  for (const link of document.querySelectorAll('a[href^="#"]')) {
+    if (link.textContent.trim() !== '' || link.hasAttribute('aria-label') ||
+        !link.querySelector('img'))
+      continue;
+    const target = document.getElementById(link.getAttribute('href').slice(1));
+    if (!target || !target.parentElement)
+      continue;
+    const line = target.parentElement;
+    let name = line.textContent.trim();
+    let next = line.nextElementSibling;
+    while (next && next.tagName === 'BR')
+      next = next.nextElementSibling;
+    if (next && next.classList.contains('tn'))
+      name += ', ' + next.textContent.trim();
+    if (name !== '')
+      link.setAttribute('aria-label', name);
+  }
+})();
+)";
+
 class EngineView final : public QWebEngineView, public View
 {
 public:
@@ -48,6 +76,11 @@ public:
         setContextMenuPolicy(Qt::NoContextMenu);
         if (events.loadStarted)
             connect(this, &QWebEngineView::loadStarted, this, events.loadStarted);
+        connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            if (ok)
+                page()->runJavaScript(QString::fromLatin1(kNamePictureLinks),
+                                      QWebEngineScript::ApplicationWorld);
+        });
         if (events.loadFinished)
             connect(this, &QWebEngineView::loadFinished, this, events.loadFinished);
         if (events.printFinished)

@@ -315,6 +315,8 @@ void TableTest::saveHtmlShowsAndSavesTheExportPage()
     QCOMPARE(fixture.prompter.dialogNames, std::vector<std::string>{""});
     QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(target), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(readFile(target).find("Three Cards") != std::string::npos, 20000);
+    // The page's own bytes: nothing the view adds for a screen reader is saved.
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(target), readFile(window->state().previewFile()), 20000);
 }
 
 void TableTest::saveHtmlAsksBeforeReplacing()

@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -214,6 +215,16 @@ void ViewsTest::aPageIsSaidWhenTheFocusComesIn()
         aCard = aCard || (!title.empty() && report->spokenText().contains(toQt(title)));
     QVERIFY2(aCard, qPrintable(report->spokenText()));
     QVERIFY(report->spokenText().contains(QStringLiteral("Three Cards"), Qt::CaseInsensitive));
+
+    // A card's picture links to its lines, named after them; the page's own
+    // scripts stay off.
+    QString linkName;
+    report->page()->runJavaScript(
+        QStringLiteral("document.querySelector('a[href=\"#a1\"]').getAttribute('aria-label')"),
+        QWebEngineScript::ApplicationWorld,
+        [&linkName](const QVariant& name) { linkName = name.toString(); });
+    QTRY_VERIFY(!linkName.isEmpty());
+    QVERIFY2(linkName.startsWith(QStringLiteral("Card 1: ")), qPrintable(linkName));
 
     // Tab from the view's tabs into the page.
     tabs->setFocus(Qt::TabFocusReason);
