@@ -20,8 +20,10 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedBarSeries>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QTreeWidget>
@@ -70,9 +72,17 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
     m_readings->setColumnCount(4);
     m_readings->setHeaderLabels({tr("Reading"), tr("Store"), tr("Date and Time"), tr("Position")});
     m_readings->setRootIsDecorated(false);
-    m_readings->setColumnWidth(0, 100);
-    m_readings->setColumnWidth(1, 62);
-    m_readings->setColumnWidth(2, 114);
+    // Wide enough for what the columns hold and for their headers, in either
+    // language and at any text size.
+    const QFontMetrics metrics = m_readings->fontMetrics();
+    const auto fit = [&](int column, const QString& sample) {
+        m_readings->setColumnWidth(column,
+                                   std::max(metrics.horizontalAdvance(sample) + metrics.height(),
+                                            m_readings->header()->sectionSizeHint(column)));
+    };
+    fit(0, QStringLiteral("Anna, Three Cards"));
+    fit(1, tr("Database"));
+    fit(2, QStringLiteral("2026-12-01, 09-30"));
     m_positions->setColumnCount(3);
     m_positions->setHorizontalHeaderLabels({tr("#"), tr("Meaning"), tr("Most frequent cards")});
     m_positions->verticalHeader()->hide();
@@ -90,6 +100,12 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
     for (int column : {1, 2})
         m_cards->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_cards->verticalHeader()->setDefaultSectionSize(m_cards->fontMetrics().height() + 6);
+    // The longest title of the shipped set shows whole beside the counts.
+    m_cards->setMinimumWidth(
+        m_cards->fontMetrics().horizontalAdvance(QStringLiteral("The High Priestess")) +
+        m_cards->fontMetrics().height() + m_cards->horizontalHeader()->sectionSizeHint(1) +
+        m_cards->horizontalHeader()->sectionSizeHint(2) +
+        m_cards->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_cards->frameWidth());
     // Tab leaves the tables; the arrow keys move within them.
     for (QTableWidget* table : {m_cards, m_positions})
         table->setTabKeyNavigation(false);

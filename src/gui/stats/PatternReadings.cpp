@@ -24,8 +24,14 @@ PatternReadings::PatternReadings(AppState& state, QWidget* parent)
     setColumnCount(3);
     setHeaderLabels({tr("Reading"), tr("Store"), tr("Date and Time")});
     setRootIsDecorated(false);
-    setColumnWidth(0, 120);
-    setColumnWidth(1, 70);
+    // Wide enough for what the columns hold and for their headers, in either
+    // language and at any text size.
+    const QFontMetrics metrics = fontMetrics();
+    setColumnWidth(0, std::max(metrics.horizontalAdvance(QStringLiteral("Anna, Three Cards")) +
+                                   metrics.height(),
+                               header()->sectionSizeHint(0)));
+    setColumnWidth(1, std::max(metrics.horizontalAdvance(tr("Database")) + metrics.height(),
+                               header()->sectionSizeHint(1)));
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { load(item); });
 }
 
