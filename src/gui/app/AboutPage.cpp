@@ -64,10 +64,12 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     components->addItems(componentLines());
     components->setAccessibleName(tr("Components"));
     // As wide as its longest entry, whatever the font.
-    components->setMaximumWidth(
+    const int componentsWidth =
         std::max(300, components->sizeHintForColumn(0) + 2 * components->frameWidth() +
                           4 * components->fontMetrics().averageCharWidth() +
-                          components->style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+                          components->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    components->setMinimumWidth(componentsWidth);
+    components->setMaximumWidth(componentsWidth);
 
     auto* pages = named(new QTabWidget(this), QStringLiteral("PageControlAbout"));
     auto* updates = named(new QWidget(pages), QStringLiteral("TabSheetUpdates"));
