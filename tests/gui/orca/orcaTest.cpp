@@ -4,6 +4,9 @@
 // reader who cannot see the screen drives it, and the test reads what Orca
 // said at each step. run-under-x.sh starts the display, the buses and Orca.
 
+#include "gui/app/InterfaceTranslation.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -115,6 +118,7 @@ private slots:
     void everyMainPageSpeaksAtEveryStop();
     void theRestoreDialog();
     void aDropDownAndASearchOnTools();
+    void theSecondLanguageSpeaksAtEveryStop();
 
 private:
     // Presses a key as the keyboard does and returns what Orca said then,
@@ -385,6 +389,51 @@ void OrcaTest::aDropDownAndASearchOnTools()
     QVERIFY2(found.contains(QStringLiteral("Check the description sources")) ||
                  found.contains(QStringLiteral("found")),
              qPrintable(found));
+}
+
+// The program under a Russian desktop: every page walked again, each stop
+// named in the second language. The page names come from the program's own
+// translations.
+void OrcaTest::theSecondLanguageSpeaksAtEveryStop()
+{
+    m_process.terminate();
+    QVERIFY(m_process.waitForFinished(20000));
+    const kestrava::InterfaceTranslation translation(QStringLiteral("RU"));
+    QVERIFY(translation.loaded());
+    QProcessEnvironment env = m_process.processEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("ru"));
+    m_process.setProcessEnvironment(env);
+    saidSinceMark();
+    m_process.start(m_program + QStringLiteral("/kestrava"), {});
+    QVERIFY(m_process.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    QString said;
+    const QString first = QCoreApplication::translate("kestrava::MainWindow", "New Reading");
+    while (waited.elapsed() < 90000 && !said.contains(first)) {
+        QTest::qWait(500);
+        said += saidSinceMark().join(QLatin1Char(' '));
+    }
+    QVERIFY2(said.contains(first), qPrintable(said));
+    QTest::qWait(3000);
+    saidSinceMark();
+
+    m_failures.clear();
+    for (int page = 0; page < kMainPages.size(); ++page) {
+        // The Card Table shows once a reading is dealt.
+        if (page == 1)
+            continue;
+        const QString name =
+            QCoreApplication::translate("kestrava::MainWindow", kMainPages.at(page).toUtf8());
+        if (page > 0) {
+            const QStringList tab = press(QStringLiteral("Right"));
+            QVERIFY2(tab.join(QLatin1Char(' ')).contains(name),
+                     qPrintable(tab.join(QLatin1Char(' '))));
+        }
+        walkPage(name);
+    }
+    QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(OrcaTest)
