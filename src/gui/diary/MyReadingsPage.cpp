@@ -10,6 +10,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/ToggleButton.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/CompareVersionsDialog.h"
 #include "gui/diary/JournalBackupPanel.h"
 #include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsList.h"
@@ -116,13 +117,18 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_load = makeButton(QStringLiteral("Button8"), tr("Load"), group);
     m_edit = makeButton(QStringLiteral("Button19"), tr("Edit"), group);
     m_remove = makeButton(QStringLiteral("Button9"), tr("Remove"), group);
+    m_compare = makeButton(QStringLiteral("ButtonCompareVersions"), tr("Compare Versions…"), group);
+    m_compare->setAccessibleName(tr("Compare Versions…"));
+    m_compare->setToolTip(tr("Shows the selected reading beside the copies a sync tool made of "
+                             "it, and keeps the version you choose."));
+    m_compare->setAccessibleDescription(m_compare->toolTip());
     m_removeAll = makeButton(QStringLiteral("Button11"), tr("Remove All"), group);
     m_unlock = makeCheck(QStringLiteral("CheckBoxRemoveAllUnlocked"), tr("Unlock Button"), group);
     m_removeAll->setEnabled(false);
     // From the list to the buttons that act on its entry, the catch before the
     // button it unlocks as they stand in the row; the details of the entry
     // come after them.
-    QWidget* const order[] = {m_list, m_load, m_edit, m_remove, m_unlock, m_removeAll};
+    QWidget* const order[] = {m_list, m_load, m_edit, m_remove, m_compare, m_unlock, m_removeAll};
     for (std::size_t k = 1; k < std::size(order); ++k)
         setTabOrder(order[k - 1], order[k]);
 
@@ -146,6 +152,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     buttons->addWidget(m_load);
     buttons->addWidget(m_edit);
     buttons->addWidget(m_remove);
+    buttons->addWidget(m_compare);
     buttons->addStretch();
     buttons->addWidget(m_unlock);
     buttons->addWidget(m_removeAll);
@@ -217,6 +224,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     connect(m_load, &QPushButton::clicked, this, &MyReadingsPage::Button8Click);
     connect(m_edit, &QPushButton::clicked, this, &MyReadingsPage::Button19Click);
     connect(m_remove, &QPushButton::clicked, this, &MyReadingsPage::Button9Click);
+    connect(m_compare, &QPushButton::clicked, this, &MyReadingsPage::compareVersions);
     connect(m_removeAll, &QPushButton::clicked, this, &MyReadingsPage::Button11Click);
     connect(m_unlock, &QCheckBox::clicked, this, &MyReadingsPage::CheckBoxRemoveAllUnlockedClick);
     // The indexes are already refreshed when this is heard.
@@ -430,6 +438,62 @@ void MyReadingsPage::applyButtonRule()
     m_load->setEnabled(selected);
     m_remove->setEnabled(selected);
     m_edit->setEnabled(selected && m_store == Store::Diary);
+    m_compare->setEnabled(!selectedCopies().empty());
+}
+
+std::vector<std::size_t> MyReadingsPage::selectedCopies() const
+{
+    const std::optional<int> row = selectedRow();
+    if (!row || *row >= m_proxy->rowCount() || !shownIndex().isRead())
+        return {};
+    const StoreIndex& index = shownIndex().index();
+    const std::optional<std::size_t> position = index.find(m_proxy->entry(*row).name);
+    return position ? index.conflictCopiesOf(*position) : std::vector<std::size_t>();
+}
+
+void MyReadingsPage::compareVersions()
+{
+    const std::vector<std::size_t> copies = selectedCopies();
+    const std::optional<int> row = selectedRow();
+    if (copies.empty() || !row)
+        return;
+    const StoreIndex& index = shownIndex().index();
+    std::vector<IndexedReading> versions;
+    for (std::size_t copy : copies)
+        versions.push_back(index.entries()[copy]);
+    if (!m_compareDialog) {
+        m_compareDialog =
+            new CompareVersionsDialog(ReadingStore(m_state.folder(), m_store), m_state.prompter(),
+                                      moveFileToTrash, cardTitles(), this);
+        connect(m_compareDialog, &QDialog::finished, this, [this] {
+            const auto resolution = m_compareDialog->resolution();
+            m_compareDialog->deleteLater();
+            m_compareDialog = nullptr;
+            if (!resolution)
+                return;
+            refreshList();
+            const QString done =
+                resolution->letGo.empty()
+                    ? tr("Both versions kept: %1 and %2")
+                          .arg(toQt(resolution->reading), toQt(resolution->keptName))
+                    : tr("Kept one version of %1; moved to the trash: %2")
+                          .arg(toQt(resolution->reading), toQt(resolution->letGo));
+            if (auto* main = qobject_cast<QMainWindow*>(window()))
+                main->statusBar()->showMessage(done);
+            announce(m_list, done);
+            // The reading kept stays selected.
+            for (int at = 0; at < m_proxy->rowCount(); ++at) {
+                if (m_proxy->entry(at).name == resolution->reading) {
+                    selectRow(at);
+                    break;
+                }
+            }
+            applyButtonRule();
+            m_list->setFocus();
+        });
+    }
+    m_compareDialog->showVersions(m_proxy->entry(*row), versions);
+    m_compareDialog->open();
 }
 
 void MyReadingsPage::applyUnlockRule()

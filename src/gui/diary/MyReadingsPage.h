@@ -21,6 +21,7 @@ class QStackedWidget;
 namespace kestrava {
 
 class AppState;
+class CompareVersionsDialog;
 class ReadingsCalendar;
 class ReadingsFilterProxy;
 class ReadingsListModel;
@@ -69,6 +70,10 @@ private:
     void entrySelected();
     void showDetails(const std::optional<ReadingDetails>& details);
     void applyButtonRule();
+    // The positions in the index of the selected reading's conflict copies.
+    std::vector<std::size_t> selectedCopies() const;
+    // "Compare Versions…": the selected reading beside its copies.
+    void compareVersions();
     // The unlock catch and Remove All follow the list's rows and the catch.
     void applyUnlockRule();
     // Any change of what the list shows unticks the catch.
@@ -109,6 +114,8 @@ private:
     QPushButton* m_load;
     QPushButton* m_edit;
     QPushButton* m_remove;
+    QPushButton* m_compare;
+    CompareVersionsDialog* m_compareDialog = nullptr;
     QPushButton* m_removeAll;
     QCheckBox* m_unlock;
     QPushButton* m_export;

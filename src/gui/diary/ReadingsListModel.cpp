@@ -20,10 +20,23 @@ void ReadingsListModel::setSource(StoreIndexModel* source)
             m_source->index();
         m_changed = connect(m_source, &StoreIndexModel::changed, this, [this] {
             beginResetModel();
+            countCopies();
             endResetModel();
         });
     }
+    countCopies();
     endResetModel();
+}
+
+void ReadingsListModel::countCopies()
+{
+    m_copies.clear();
+    if (!m_source || !m_source->isRead())
+        return;
+    for (const IndexedReading& reading : m_source->index().entries()) {
+        if (reading.isConflictCopy())
+            ++m_copies[reading.versionOf];
+    }
 }
 
 const IndexedReading& ReadingsListModel::entry(int row) const
@@ -42,9 +55,15 @@ QVariant ReadingsListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return toQt(entry(index.row()).name);
-    return {};
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    const IndexedReading& reading = entry(index.row());
+    // A reading a sync tool made copies of shows once, with its count of versions.
+    const auto found = m_copies.find(reading.name);
+    const int copies = found == m_copies.end() ? 0 : found->second;
+    if (copies == 0)
+        return toQt(reading.name);
+    return tr("%1 (%n versions)", nullptr, copies + 1).arg(toQt(reading.name));
 }
 
 ReadingsFilterProxy::ReadingsFilterProxy(ReadingsListModel* source, QObject* parent)
@@ -100,6 +119,9 @@ const IndexedReading& ReadingsFilterProxy::entry(int row) const
 bool ReadingsFilterProxy::filterAcceptsRow(int row, const QModelIndex&) const
 {
     const IndexedReading& reading = m_list->entry(row);
+    // A conflict copy is a version of its reading, listed with it.
+    if (reading.isConflictCopy())
+        return false;
     if (m_day && reading.day != m_day)
         return false;
     if (m_today && (!reading.moment ||

@@ -7,6 +7,8 @@
 #include <QSortFilterProxyModel>
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace kestrava {
 
@@ -28,7 +30,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // Per reading, how many conflict copies a sync tool made of it.
+    void countCopies();
+
     QPointer<StoreIndexModel> m_source;
+    std::unordered_map<std::string, int> m_copies;
     QMetaObject::Connection m_changed;
 };
 

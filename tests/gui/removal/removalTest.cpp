@@ -5,9 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <fstream>
@@ -158,6 +161,11 @@ private slots:
     void everyChangeOfTheListLocksRemoveAll();
     void aFailedRemoveLeavesNothingSelected();
     void removedWithTheKeyboardAlone();
+    void aReadingWithCopiesShowsOnce_data();
+    void aReadingWithCopiesShowsOnce();
+    void versionsComparedAndOneKept_data();
+    void versionsComparedAndOneKept();
+    void eachCopyComparedOnItsOwn();
 };
 
 void RemovalTest::removedReadingsWaitInTheTrash_data()
@@ -399,6 +407,181 @@ void RemovalTest::removedWithTheKeyboardAlone()
     QVERIFY(readingsListed(window.get()).isEmpty());
     QVERIFY(fs::exists(desktop.trashed("r3.srml")));
     QCOMPARE(status(window.get()), QStringLiteral("Moved to the trash: 2 readings"));
+}
+
+namespace {
+
+const std::string kCopy = "r1.sync-conflict-20261212-101010-ABCDEFG";
+
+// r1 and r2 in the database, and a Syncthing copy of r1 whose second card
+// differs, and lies reversed.
+void writeConflict(const ProgramFixture& fixture)
+{
+    writeReading(fixture.home(), Store::Database, "r1", laid({{1}, {2}}).on("2024-03-05, 09-00"));
+    writeReading(fixture.home(), Store::Database, "r2", laid({{1}}));
+    writeReading(fixture.home(), Store::Database, kCopy,
+                 laid({{1}, {7, true}}).on("2024-03-05, 09-00"));
+}
+
+QDialog* compareDialog(MainWindow* window)
+{
+    return window->findChild<QDialog*>(QStringLiteral("DialogCompareVersions"));
+}
+
+// The compared facts: per row its fact, both versions and the marker.
+QStringList tableRows(QDialog* dialog)
+{
+    auto* table = widget<QTableView>(dialog, "TableCompareVersions");
+    QStringList rows;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            cells << table->model()->index(row, column).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+} // namespace
+
+void RemovalTest::aReadingWithCopiesShowsOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("r1 (2 versions)");
+    QTest::newRow("Russian") << QStringLiteral("RU") << QStringLiteral("r1 (2 версии)");
+}
+
+void RemovalTest::aReadingWithCopiesShowsOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, marked);
+    const Desktop desktop;
+    ProgramFixture fixture;
+    fixture.language = language;
+    writeConflict(fixture);
+    auto window = onMyReadings(fixture);
+
+    QCOMPARE(readingsListed(window.get()), (QStringList{marked, QStringLiteral("r2")}));
+    // The filter counts the reading once, with its versions.
+    QTest::keyClicks(widget<QLineEdit>(window.get(), "EditFilter"), QStringLiteral("r"));
+    QCOMPARE(readingsListed(window.get()), (QStringList{marked, QStringLiteral("r2")}));
+    QVERIFY(!isEnabled(window.get(), "ButtonCompareVersions"));
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("r2"));
+    QVERIFY(!isEnabled(window.get(), "ButtonCompareVersions"));
+    clickListEntry(window.get(), "FileListBox1", marked);
+    QVERIFY(isEnabled(window.get(), "ButtonCompareVersions"));
+    QVERIFY(
+        !widget<QPushButton>(window.get(), "ButtonCompareVersions")->accessibleName().isEmpty());
+}
+
+void RemovalTest::versionsComparedAndOneKept_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("trashed");
+    QTest::addColumn<int>("r1Cards");
+    QTest::newRow("Keep This One") << QStringLiteral("ButtonKeepThisOne")
+                                   << QStringList{QStringLiteral("r1"), QStringLiteral("r2")}
+                                   << QString::fromStdString(kCopy + ".srml") << 2;
+    QTest::newRow("Keep the Other") << QStringLiteral("ButtonKeepTheOther")
+                                    << QStringList{QStringLiteral("r1"), QStringLiteral("r2")}
+                                    << QStringLiteral("r1.srml") << 7;
+    QTest::newRow("Keep Both") << QStringLiteral("ButtonKeepBoth")
+                               << QStringList{QStringLiteral("r1 (2)"), QStringLiteral("r1"),
+                                              QStringLiteral("r2")}
+                               << QString() << 2;
+}
+
+void RemovalTest::versionsComparedAndOneKept()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, trashed);
+    QFETCH(int, r1Cards);
+    const Desktop desktop;
+    ProgramFixture fixture;
+    writeConflict(fixture);
+    const std::string copyBytes = bytesOf(fixture.folder().database() / (kCopy + ".srml"));
+    const std::string readingBytes = bytesOf(fixture.folder().database() / "r1.srml");
+    auto window = onMyReadings(fixture);
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("r1 (2 versions)"));
+    click(window.get(), "ButtonCompareVersions");
+    QDialog* dialog = compareDialog(window.get());
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+
+    // Side by side; what differs is marked in words, not by a colour alone.
+    const QStringList rows = tableRows(dialog);
+    QVERIFY2(rows.size() >= 5, qPrintable(rows.join(QLatin1Char('\n'))));
+    QVERIFY2(rows.contains(QStringLiteral("Date and Time|2024-03-05, 09-00|2024-03-05, 09-00|")),
+             qPrintable(rows.join(QLatin1Char('\n'))));
+    const QStringList second = rows.filter(QStringLiteral("Position 2|"));
+    QCOMPARE(second.size(), 1);
+    QVERIFY2(second.front().endsWith(QStringLiteral("|≠ differs")), qPrintable(second.front()));
+    QVERIFY2(second.front().contains(QStringLiteral("reversed")), qPrintable(second.front()));
+    QVERIFY(
+        !rows.filter(QStringLiteral("Position 1|")).front().contains(QStringLiteral("differs")));
+    // Every control named; Tab leaves the table.
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(dialog) || control->focusPolicy() == Qt::NoFocus ||
+            control->parentWidget() != dialog)
+            continue;
+        QVERIFY2(!control->objectName().isEmpty(), control->metaObject()->className());
+        QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(control->objectName()));
+    }
+    auto* table = widget<QTableView>(dialog, "TableCompareVersions");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != table);
+
+    click(dialog, button.toLatin1().constData());
+
+    QVERIFY(!compareDialog(window.get()) || !compareDialog(window.get())->isVisible());
+    QCOMPARE(readingsListed(window.get()), listed);
+    QCOMPARE(readingSelected(window.get()), QStringLiteral("r1"));
+    const fs::path database = fixture.folder().database();
+    QVERIFY(!fs::exists(database / (kCopy + ".srml")));
+    if (trashed.isEmpty()) {
+        QCOMPARE(bytesOf(database / "r1.srml"), readingBytes);
+        QCOMPARE(bytesOf(database / "r1 (2).srml"), copyBytes);
+    } else {
+        const std::string kept = r1Cards == 7 ? copyBytes : readingBytes;
+        QCOMPARE(bytesOf(database / "r1.srml"), kept);
+        QCOMPARE(bytesOf(desktop.trashed(trashed.toStdString())),
+                 r1Cards == 7 ? readingBytes : copyBytes);
+    }
+    QVERIFY(!status(window.get()).isEmpty());
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void RemovalTest::eachCopyComparedOnItsOwn()
+{
+    const Desktop desktop;
+    ProgramFixture fixture;
+    fixture.language = QStringLiteral("RU");
+    writeConflict(fixture);
+    const std::string second = "r1 (conflicted copy 2026-12-12 101010)";
+    writeReading(fixture.home(), Store::Database, second, laid({{1}, {2}}).on("2024-03-06"));
+    auto window = onMyReadings(fixture);
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("r1 (3 версии)"));
+    click(window.get(), "ButtonCompareVersions");
+    QDialog* dialog = compareDialog(window.get());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Сравнить версии"));
+    auto* copies = widget<QComboBox>(dialog, "ComboBoxConflictCopy");
+    QVERIFY(copies->isVisibleTo(dialog));
+    QCOMPARE(copies->count(), 2);
+    copies->setCurrentIndex(copies->findText(QString::fromStdString(second)));
+    const QStringList rows = tableRows(dialog);
+    QVERIFY2(rows.filter(QStringLiteral("≠")).size() == 1,
+             qPrintable(rows.join(QLatin1Char('\n'))));
+    click(dialog, "ButtonKeepThisOne");
+    QVERIFY(fs::exists(desktop.trashed(second + ".srml")));
+    QVERIFY(fs::exists(fixture.folder().database() / (kCopy + ".srml")));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("r1 (2 версии)"), QStringLiteral("r2")}));
 }
 
 QTEST_MAIN(RemovalTest)
