@@ -55,6 +55,10 @@ for absent in share/kestrava/database share/kestrava/diary share/kestrava/share;
 done
 expect_equal "$(grep '^Exec=' "$unpacked/usr/share/applications/kestrava.desktop")" \
     "Exec=/usr/bin/kestrava %f" "Exec of the entry"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$unpacked/usr/share/applications/kestrava.desktop" ||
+        fail "desktop-file-validate on the packaged entry"
+fi
 (cd "$unpacked/usr/share/kestrava" && sha256sum --quiet --strict -c shipped-files) ||
     fail "the list of shipped files does not match them"
 
