@@ -71,6 +71,15 @@ ToggleButton::ToggleButton(const QString& caption, QWidget* parent) : QPushButto
     }();
     (void)installed;
     setCheckable(true);
+    // Qt tells the change as "checked", which a screen reader does not say for
+    // a button: it is told as pressed too.
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        QAccessible::State changed;
+        changed.pressed = true;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 } // namespace kestrava

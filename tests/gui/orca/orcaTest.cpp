@@ -118,6 +118,7 @@ private slots:
     void everyMainPageSpeaksAtEveryStop();
     void theRestoreDialog();
     void aDropDownAndASearchOnTools();
+    void thePatternsOnStatisticsAndTheCalendarSpeak();
     void theSecondLanguageSpeaksAtEveryStop();
 
 private:
@@ -389,6 +390,54 @@ void OrcaTest::aDropDownAndASearchOnTools()
     QVERIFY2(found.contains(QStringLiteral("Check the description sources")) ||
                  found.contains(QStringLiteral("found")),
              qPrintable(found));
+}
+
+// Statistics' figures over time, tab by tab, and the calendar of My Readings:
+// every stop names what it is.
+void OrcaTest::thePatternsOnStatisticsAndTheCalendarSpeak()
+{
+    m_failures.clear();
+    QVERIFY(tabTo(QStringLiteral("Read Cards page tab list"), 15));
+    const QStringList statistics = press(QStringLiteral("Right"));
+    QVERIFY2(statistics.join(QLatin1Char(' ')).contains(QStringLiteral("Statistics")),
+             qPrintable(statistics.join(QLatin1Char(' '))));
+    QString shown = QStringLiteral("Cards");
+    QVERIFY(tabTo(shown + QStringLiteral(" page tab list"), 12));
+    for (const QString& figures :
+         {QStringLiteral("Coming back"), QStringLiteral("Together"), QStringLiteral("Months")}) {
+        const QStringList tab = press(QStringLiteral("Right"));
+        QVERIFY2(tab.join(QLatin1Char(' ')).contains(figures),
+                 qPrintable(tab.join(QLatin1Char(' '))));
+        for (int stop = 0; stop < 25; ++stop) {
+            const QStringList said = press(QStringLiteral("Tab"));
+            if (said.join(QLatin1Char(' ')).contains(QStringLiteral("page tab list")))
+                break;
+            if (said.isEmpty() || !named(said))
+                m_failures << QStringLiteral("%1, stop %2: %3")
+                                  .arg(figures)
+                                  .arg(stop + 1)
+                                  .arg(said.join(QStringLiteral(" | ")));
+        }
+        shown = figures;
+        QVERIFY(tabTo(shown + QStringLiteral(" page tab list"), 12));
+    }
+
+    // My Readings, three pages to the left of Tools, with its calendar open.
+    QVERIFY(tabTo(QStringLiteral("Tools page tab list"), 20));
+    for (int page = 0; page < 3; ++page)
+        press(QStringLiteral("Left"));
+    QVERIFY(tabTo(QStringLiteral("Calendar"), 20));
+    press(QStringLiteral("space"));
+    for (int stop = 0; stop < 30; ++stop) {
+        const QStringList said = press(QStringLiteral("Tab"));
+        if (said.join(QLatin1Char(' ')).contains(QStringLiteral("page tab list")))
+            break;
+        if (said.isEmpty() || !named(said))
+            m_failures << QStringLiteral("calendar, stop %1: %2")
+                              .arg(stop + 1)
+                              .arg(said.join(QStringLiteral(" | ")));
+    }
+    QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
 }
 
 // The program under a Russian desktop: every page walked again, each stop
