@@ -86,13 +86,26 @@ fs::path ReadingStore::entryPath(std::string_view entry) const
     return m_folder / (std::string(entry) + ".srml");
 }
 
+fs::path ReadingStore::fileOf(std::string_view entry) const
+{
+    fs::path path = entryPath(entry);
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
+        return path;
+    // A file that is not named as a reading: looked for only then.
+    for (const std::string& name : listFiles(m_folder)) {
+        if (replaceAll(name, ".srml", "") == entry &&
+            classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
+            return m_folder / name;
+    }
+    return path;
+}
+
 Lines ReadingStore::read(std::string_view entry) const
 {
     // The guarded read refuses a FIFO or a device in the entry's place unopened.
-    SectionSources sources(m_programFolder);
-    sources.selectedSavedReading = std::string(entry);
     try {
-        return sources.load(sourceCode(m_store));
+        return readLines(fileOf(entry));
     } catch (const Error& error) {
         throw Error("The saved reading " + inQuotes(entry) + " cannot be read. " + error.what());
     }
@@ -101,13 +114,13 @@ Lines ReadingStore::read(std::string_view entry) const
 Lines ReadingStore::readReading(std::string_view entry) const
 {
     Lines document = read(entry);
-    checkSavedReading(document, entryPath(entry).string());
+    checkSavedReading(document, fileOf(entry).string());
     return document;
 }
 
 ReadingDetails ReadingStore::details(std::string_view entry) const
 {
-    return detailsOf(read(entry), entryPath(entry).string());
+    return detailsOf(read(entry), fileOf(entry).string());
 }
 
 ReadingDetails detailsOf(const Lines& document, std::string_view label)
@@ -234,7 +247,7 @@ void throwRemovalFailures(const Removal& removal)
 
 void ReadingStore::remove(std::string_view entry) const
 {
-    const fs::path path = entryPath(entry);
+    const fs::path path = fileOf(entry);
     checkRemovable(entry, path);
     if (const std::optional<std::string> why = unlinkFile(path))
         throw cannotRemove(entry, "the file " + inQuotes(path.string()) + " cannot be deleted. " +
@@ -244,7 +257,7 @@ void ReadingStore::remove(std::string_view entry) const
 Removal ReadingStore::trash(std::string_view entry, const MoveToTrash& moveToTrash,
                             Prompter& prompter, const RemovalWords& words) const
 {
-    const fs::path path = entryPath(entry);
+    const fs::path path = fileOf(entry);
     checkRemovable(entry, path);
     Removal removal;
     if (moveToTrash(path))
@@ -266,7 +279,7 @@ Removal ReadingStore::trashAll(const std::vector<std::string>& entries,
     std::vector<std::string> untrashed;
     std::vector<fs::path> untrashedFiles;
     for (const auto& entry : entries) {
-        const fs::path path = entryPath(entry);
+        const fs::path path = fileOf(entry);
         const EntryFile file = entryFile(path);
         if (file == EntryFile::Folder)
             removal.failures.push_back(inQuotes(path.string()) + " is a folder.");

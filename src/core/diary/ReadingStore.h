@@ -78,8 +78,12 @@ public:
     // with every ".srml" removed. Names starting with "." (the save path's
     // temporary files) are not entries.
     std::vector<std::string> list() const;
-    // The file an entry stands for: folder / (entry + ".srml").
+    // The file an entry is saved as: folder / (entry + ".srml").
     std::filesystem::path entryPath(std::string_view entry) const;
+    // The file a listed entry stands for: entryPath when anything lies there;
+    // otherwise the listed file whose name gives the entry ("notes.txt",
+    // "a.srml.srml" for "a"); entryPath again when none does.
+    std::filesystem::path fileOf(std::string_view entry) const;
 
     // The entry's document, whole; an error naming the entry when it cannot be read.
     Lines read(std::string_view entry) const;

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
+#include <filesystem>
 
 namespace kestrava {
 
@@ -425,6 +426,8 @@ void MyReadingsPage::entrySelected()
     // The details always belong to the selected entry: none, nothing shown.
     showDetails(std::nullopt);
     if (const std::optional<std::string> entry = selectedEntry()) {
+        if (goneFromOutside(*entry))
+            return;
         // Read from the file, so a fault in it is told.
         guarded(m_state.prompter(),
                 [&] { showDetails(ReadingStore(m_state.folder(), m_store).details(*entry)); });
@@ -599,10 +602,24 @@ void MyReadingsPage::tellRemoval(const Removal& removal)
         main->statusBar()->showMessage(parts.join(QStringLiteral(". ")));
 }
 
+bool MyReadingsPage::goneFromOutside(const std::string& entry)
+{
+    const std::filesystem::path file = ReadingStore(m_state.folder(), m_store).fileOf(entry);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found)
+        return false;
+    // Another program took it after it was listed: the list is read again.
+    refreshList();
+    m_state.prompter().tell("The saved reading \"" + entry + "\" is gone: \"" + file.string() +
+                            "\" was removed by another program. The list shows the store as "
+                            "it is now.");
+    return true;
+}
+
 void MyReadingsPage::Button8Click()
 {
     const std::optional<std::string> entry = selectedEntry();
-    if (!entry)
+    if (!entry || goneFromOutside(*entry))
         return;
     guarded(m_state.prompter(),
             [&] { m_state.session().loadEntry(ReadingStore(m_state.folder(), m_store), *entry); });
@@ -611,16 +628,16 @@ void MyReadingsPage::Button8Click()
 void MyReadingsPage::Button19Click()
 {
     const std::optional<std::string> entry = selectedEntry();
-    if (!entry || m_store != Store::Diary)
+    if (!entry || m_store != Store::Diary || goneFromOutside(*entry))
         return;
-    emit editRequested(pathText(ReadingStore(m_state.folder(), m_store).entryPath(*entry)));
+    emit editRequested(pathText(ReadingStore(m_state.folder(), m_store).fileOf(*entry)));
 }
 
 void MyReadingsPage::Button9Click()
 {
     const std::optional<std::string> entry = selectedEntry();
     const std::optional<int> row = selectedRow();
-    if (!entry || !row)
+    if (!entry || !row || goneFromOutside(*entry))
         return;
     Removal removal;
     guarded(m_state.prompter(), [&] {

@@ -79,6 +79,9 @@ private:
     // Any change of what the list shows unticks the catch.
     void disarm();
     RemovalWords removalWords() const;
+    // Whether the entry's file went since it was listed: then says so and
+    // lists the store again.
+    bool goneFromOutside(const std::string& entry);
     // Says in the status bar what a removal did.
     void tellRemoval(const Removal& removal);
 

@@ -89,10 +89,14 @@ TEST_F(ReadingStoreTest, AnEntryThatIsNoReadingGivesOneMessageNamingItsFile)
 
     for (const std::string entry : {"notes.txt", "letter", "Torn", "Folder"}) {
         const std::string message = errorOf([&] { database.details(entry); });
-        EXPECT_THAT(message, HasSubstr(entry + ".srml")) << entry;
+        // The file listed is the one read, whatever its name.
+        const std::string file = entry == "notes.txt" ? "notes.txt\"" : entry + ".srml";
+        EXPECT_THAT(message, HasSubstr(file)) << entry;
         EXPECT_THAT(message, Not(HasSubstr("filesystem error"))) << entry;
     }
     EXPECT_THAT(errorOf([&] { database.details("Torn"); }), HasSubstr("[PERSON]"));
+    EXPECT_THAT(errorOf([&] { database.readReading("notes.txt"); }),
+                HasSubstr("is not a reading the program can open"));
 }
 
 TEST_F(ReadingStoreTest, SaveWritesTheDocumentUnchangedAndAsksBeforeReplacing)
@@ -149,10 +153,11 @@ TEST_F(ReadingStoreTest, RemoveDeletesOnlyTheEntryFileAndSaysWhenItCannot)
     database.remove("a");
     EXPECT_EQ(database.list(), (std::vector<std::string>{"b", "Kept", "notes.txt"}));
 
-    EXPECT_THAT(errorOf([&] { database.remove("notes.txt"); }), HasSubstr("notes.txt.srml"));
+    // The file listed goes, whatever its name.
+    database.remove("notes.txt");
     EXPECT_THAT(errorOf([&] { database.remove("Kept"); }), HasSubstr("Kept.srml"));
     EXPECT_TRUE(fs::is_directory(home.root() / "database" / "Kept.srml"));
-    EXPECT_EQ(database.list(), (std::vector<std::string>{"b", "Kept", "notes.txt"}));
+    EXPECT_EQ(database.list(), (std::vector<std::string>{"b", "Kept"}));
 }
 
 // A trash folder of the test's own: files move into it, or, with no trash,
@@ -244,11 +249,13 @@ TEST_F(ReadingStoreTest, TrashTakesOneFileAndRefusesWhatIsNoFile)
 
     EXPECT_EQ(database.trash("a", trash.mover(), prompter).trashed, std::vector<std::string>{"a"});
     EXPECT_TRUE(fs::exists(trash.folder / "a.srml"));
-    EXPECT_THAT(errorOf([&] { database.trash("notes.txt", trash.mover(), prompter); }),
-                HasSubstr("notes.txt.srml"));
+    // The file listed goes, whatever its name.
+    EXPECT_EQ(database.trash("notes.txt", trash.mover(), prompter).trashed,
+              std::vector<std::string>{"notes.txt"});
+    EXPECT_TRUE(fs::exists(trash.folder / "notes.txt"));
     EXPECT_THAT(errorOf([&] { database.trash("Kept", trash.mover(), prompter); }),
                 HasSubstr("Kept.srml"));
-    EXPECT_EQ(trash.offered.size(), 1u);
+    EXPECT_EQ(trash.offered.size(), 2u);
 
     // No trash: asked, naming the file; No keeps it, Yes deletes it.
     trash.available = false;
@@ -262,6 +269,60 @@ TEST_F(ReadingStoreTest, TrashTakesOneFileAndRefusesWhatIsNoFile)
     EXPECT_THAT(prompter.questions.front(), HasSubstr("Delete it for good?"));
     EXPECT_TRUE(fs::is_directory(home.root() / "database" / "Kept.srml"));
 }
+
+// The files in a store, an entry the list shows, and the file it stands for.
+struct ListedFile
+{
+    std::vector<const char*> files;
+    const char* entry;
+    const char* file;
+};
+
+class EntryFiles : public ::testing::TestWithParam<ListedFile>
+{
+};
+
+TEST_P(EntryFiles, AnEntryStandsForTheFileListedAndRemoveTakesThatFile)
+{
+    const ListedFile& param = GetParam();
+    TempProgramFolder home;
+    const ReadingStore store(home.folder(), Store::Database);
+    for (const char* name : param.files)
+        home.writeRaw(std::string("database/") + name, name);
+    const fs::path expected = home.root() / "database" / param.file;
+
+    EXPECT_EQ(store.fileOf(param.entry), expected);
+    // Saved under the reading's name all the same.
+    EXPECT_EQ(store.entryPath(param.entry),
+              home.root() / "database" / (std::string(param.entry) + ".srml"));
+    FakeTrash trash{home.root() / "trash", true, {}};
+    ScriptPrompter prompter;
+    if (fs::exists(expected)) {
+        EXPECT_EQ(store.trash(param.entry, trash.mover(), prompter).trashed,
+                  std::vector<std::string>{param.entry});
+        EXPECT_EQ(trash.offered, std::vector<fs::path>{expected});
+        for (const char* name : param.files) {
+            if (fs::path(name) != fs::path(param.file)) {
+                EXPECT_TRUE(fs::exists(home.root() / "database" / name)) << name;
+            }
+        }
+    } else {
+        EXPECT_THAT(errorOf([&] { store.trash(param.entry, trash.mover(), prompter); }),
+                    HasSubstr(expected.string()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingStore, EntryFiles,
+    ::testing::Values(ListedFile{{"a.srml"}, "a", "a.srml"},
+                      ListedFile{{"notes.txt"}, "notes.txt", "notes.txt"},
+                      ListedFile{{"desktop.ini"}, "desktop.ini", "desktop.ini"},
+                      ListedFile{{"a.srml.srml"}, "a", "a.srml.srml"},
+                      ListedFile{{"Zeta.SRML"}, "Zeta.SRML", "Zeta.SRML"},
+                      ListedFile{{"c.srml", "c"}, "c", "c.srml"},
+                      ListedFile{{"x.srml.txt", "x.txt.srml"}, "x.txt", "x.txt.srml"},
+                      ListedFile{{"y.srml.txt"}, "y.txt", "y.srml.txt"},
+                      ListedFile{{"other.srml"}, "gone", "gone.srml"}));
 
 struct BrokenReading
 {

@@ -227,7 +227,7 @@ TEST(CardStatisticsTest, MalformedReadingsAreNamedAndTheRestCounted)
     // never opened, so nothing waits for a writer.
     home.writeRaw("diary/notes.txt", "x");
     ASSERT_EQ(::mkfifo((home.folder().diary() / "notes.txt.srml").c_str(), 0600), 0);
-    // Listed as "gone", whose file gone.srml does not exist.
+    // Listed as "gone", the file of that very name, which is no reading.
     home.writeRaw("database/gone", "x");
 
     const ReadingCollection collection = collectBoth(home);
@@ -250,7 +250,8 @@ TEST(CardStatisticsTest, MalformedReadingsAreNamedAndTheRestCounted)
     EXPECT_NE(reason("not a card").find("\"79\""), std::string::npos);
     EXPECT_NE(reason("short mirrors").find("[MIRRORS]"), std::string::npos);
     EXPECT_NE(reason("notes.txt").find("not a file"), std::string::npos);
-    EXPECT_NE(reason("gone").find("gone.srml"), std::string::npos);
+    // Read, not missing: what is wrong is what it holds.
+    EXPECT_NE(reason("gone").find("[CARDS]"), std::string::npos) << reason("gone");
 
     StatsFilter diaryOnly;
     diaryOnly.database = false;

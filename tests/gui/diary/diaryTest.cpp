@@ -21,11 +21,15 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 
 using namespace kestrava;
 using namespace kestrava::test;
+
+using PageAction = std::function<void(MainWindow*)>;
+Q_DECLARE_METATYPE(PageAction)
 
 namespace {
 
@@ -129,6 +133,10 @@ private slots:
     void secondLanguageCaptions();
     void theFilterFindsByCardAndByWords();
     void exportJournalThroughTheSaveDialog();
+    void aReadingGoneFromOutsideIsSaidAndUnlisted_data();
+    void aReadingGoneFromOutsideIsSaidAndUnlisted();
+    void aFileThatIsNoReadingIsRemovedByItsName_data();
+    void aFileThatIsNoReadingIsRemovedByItsName();
 };
 
 void DiaryTest::emptyStoreDisablesEverything()
@@ -171,10 +179,11 @@ void DiaryTest::listsEveryFileWithoutSrml()
     QCOMPARE(accessibleName(widget<QPlainTextEdit>(window.get(), "Memo1")),
              QStringLiteral("Question to the Cards or Notes/Comments:"));
 
-    // notes.txt stands for notes.txt.srml, which is not there: said, fields empty.
+    // notes.txt stands for the file listed, which is no reading: said, fields empty.
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("notes.txt"));
     QCOMPARE(fixture.prompter.messages.size(), 1u);
-    QVERIFY2(fixture.prompter.messages.back().find("notes.txt.srml") != std::string::npos,
+    QVERIFY2(fixture.prompter.messages.back().find("notes.txt\" is not a reading") !=
+                 std::string::npos,
              fixture.prompter.messages.back().c_str());
     QVERIFY(widget<QLineEdit>(window.get(), "LabeledEdit8")->text().isEmpty());
     QVERIFY(widget<QPlainTextEdit>(window.get(), "Memo1")->toPlainText().isEmpty());
@@ -543,6 +552,92 @@ void DiaryTest::exportJournalThroughTheSaveDialog()
     click(window.get(), "ButtonExportJournal");
     QCOMPARE(fixture.prompter.messages.size(), std::size_t{1});
     QVERIFY(std::filesystem::is_directory(out / "taken.csv"));
+}
+
+void DiaryTest::aReadingGoneFromOutsideIsSaidAndUnlisted_data()
+{
+    QTest::addColumn<PageAction>("action");
+    QTest::newRow("Load") << PageAction([](MainWindow* window) { click(window, "Button8"); });
+    QTest::newRow("Edit") << PageAction([](MainWindow* window) { click(window, "Button19"); });
+    QTest::newRow("Remove") << PageAction([](MainWindow* window) { click(window, "Button9"); });
+    QTest::newRow("Enter on the list") << PageAction([](MainWindow* window) {
+        QTest::keyClick(widget<QListView>(window, "FileListBox1"), Qt::Key_Return);
+    });
+    QTest::newRow("selected again") << PageAction([](MainWindow* window) {
+        clickListEntry(window, "FileListBox1", QStringLiteral("r1"));
+        clickListEntry(window, "FileListBox1", QStringLiteral("r2"));
+    });
+}
+
+void DiaryTest::aReadingGoneFromOutsideIsSaidAndUnlisted()
+{
+    QFETCH(PageAction, action);
+    ProgramFixture fixture;
+    for (const char* name : {"r1", "r2", "r3"})
+        fixture.home().writeLines(std::string("diary/") + name + ".srml", reading({1}));
+    const std::filesystem::path diary = fixture.folder().diary();
+    auto window = onMyReadings(fixture);
+    click(window.get(), "RadioButton5");
+    auto* page = window->findChild<MyReadingsPage*>();
+    QSignalSpy edits(page, &MyReadingsPage::editRequested);
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("r2"));
+    // Another program deletes it, and puts the folder's time back.
+    const auto folderTime = std::filesystem::last_write_time(diary);
+    std::filesystem::remove(diary / "r2.srml");
+    std::filesystem::last_write_time(diary, folderTime);
+
+    action(window.get());
+
+    QCOMPARE(fixture.prompter.messages.size(), 1u);
+    const std::string& said = fixture.prompter.messages.front();
+    QVERIFY2(said.find("\"r2\" is gone") != std::string::npos, said.c_str());
+    QVERIFY2(said.find("No such file") == std::string::npos, said.c_str());
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("r1"), QStringLiteral("r3")}));
+    QCOMPARE(readingSelected(window.get()), QString());
+    for (const char* button : {"Button8", "Button19", "Button9"})
+        QVERIFY2(!isEnabled(window.get(), button), button);
+    QCOMPARE(edits.count(), 0);
+    QVERIFY(std::filesystem::exists(diary / "r1.srml"));
+    QVERIFY(std::filesystem::exists(diary / "r3.srml"));
+    QVERIFY(fixture.prompter.questions.empty());
+}
+
+void DiaryTest::aFileThatIsNoReadingIsRemovedByItsName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("notes.txt") << QStringLiteral("notes.txt") << QStringLiteral("notes.txt");
+    QTest::newRow("desktop.ini") << QStringLiteral("desktop.ini") << QStringLiteral("desktop.ini");
+    QTest::newRow("a name with .srml inside")
+        << QStringLiteral("old.srml.bak") << QStringLiteral("old.bak");
+}
+
+void DiaryTest::aFileThatIsNoReadingIsRemovedByItsName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, entry);
+    ProgramFixture fixture;
+    fixture.home().writeLines("database/r1.srml", reading({1}));
+    fixture.home().writeLines("database/" + file.toStdString(), {"not a reading"});
+    auto window = onMyReadings(fixture);
+    QCOMPARE(readingsListed(window.get()), (QStringList{entry, QStringLiteral("r1")}));
+
+    // Load says it is no reading; nothing else is done.
+    clickListEntry(window.get(), "FileListBox1", entry);
+    fixture.prompter.messages.clear();
+    click(window.get(), "Button8");
+    QCOMPARE(fixture.prompter.messages.size(), 1u);
+    const std::string& said = fixture.prompter.messages.front();
+    QVERIFY2(said.find("is not a reading the program can open") != std::string::npos, said.c_str());
+    QVERIFY2(said.find(file.toStdString() + "\"") != std::string::npos, said.c_str());
+
+    // Remove takes the very file listed, whatever its name.
+    click(window.get(), "Button9");
+    QCOMPARE(fixture.prompter.messages.size(), 1u);
+    QVERIFY(!std::filesystem::exists(fixture.folder().database() / file.toStdString()));
+    QVERIFY(std::filesystem::exists(fixture.folder().database() / "r1.srml"));
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("r1")});
 }
 
 QTEST_MAIN(DiaryTest)
