@@ -76,14 +76,17 @@ public:
     }
 };
 
-// Left/Right move a day, Up/Down a week, Page Up/Down a month; Enter and
-// Space choose the day the keyboard is on.
+// Left/Right move a day, Up/Down a week, Page Up/Down a month, Home/End to
+// the first or last day of the week, Ctrl+Home/Ctrl+End of the month; Enter
+// and Space choose the day the keyboard is on.
 class DaysView : public QTableView
 {
 public:
     using QTableView::QTableView;
     std::function<void(int)> onMove;
     std::function<void(int)> onMonth;
+    // To the week's (false) or the month's (true) first or last day.
+    std::function<void(bool toEnd, bool ofMonth)> onEdge;
     std::function<void()> onChoose;
 
 protected:
@@ -102,6 +105,10 @@ protected:
             return onMonth(-1);
         case Qt::Key_PageDown:
             return onMonth(1);
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return onEdge(event->key() == Qt::Key_End,
+                          event->modifiers().testFlag(Qt::ControlModifier));
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
@@ -279,6 +286,16 @@ ReadingsCalendar::ReadingsCalendar(QWidget* parent)
         const int month = index % 12 + 1;
         m_current =
             dayNumber(year, month, std::min(dateOfDay(m_current).day, daysInMonth(year, month)));
+        choose(m_current);
+    };
+    view->onEdge = [this](bool toEnd, bool ofMonth) {
+        if (ofMonth) {
+            const DateTime date = dateOfDay(m_current);
+            m_current =
+                dayNumber(date.year, date.month, toEnd ? daysInMonth(date.year, date.month) : 1);
+        } else {
+            m_current += toEnd ? 6 - weekday(m_current) : -weekday(m_current);
+        }
         choose(m_current);
     };
     view->onChoose = [this] {

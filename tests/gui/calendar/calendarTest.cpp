@@ -101,6 +101,8 @@ private slots:
     void changesShowAtOnce();
     void theStoreIsReadWhileTheWindowStarts();
     void keysMoveBetweenDays();
+    void homeAndEndChooseTheDayTheyHighlight_data();
+    void homeAndEndChooseTheDayTheyHighlight();
     void theDetailsBelongToTheSelection();
     void secondLanguage();
     void daysInARowAcrossAMonthEnd();
@@ -306,6 +308,65 @@ void CalendarTest::keysMoveBetweenDays()
     QCOMPARE(listed(window.get()).size(), 4);
     QTest::keyClick(view, Qt::Key_Space);
     QVERIFY(listed(window.get()).isEmpty());
+}
+
+void CalendarTest::homeAndEndChooseTheDayTheyHighlight_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("afterLeft");
+    // 14 March 2024 is a Thursday.
+    QTest::newRow("End: Sunday") << int(Qt::Key_End) << int(Qt::NoModifier)
+                                 << QStringLiteral("17 March 2024, 1 reading")
+                                 << QStringList{QStringLiteral("sunday")}
+                                 << QStringLiteral("16 March 2024");
+    QTest::newRow("Home: Monday") << int(Qt::Key_Home) << int(Qt::NoModifier)
+                                  << QStringLiteral("11 March 2024, 1 reading")
+                                  << QStringList{QStringLiteral("monday")}
+                                  << QStringLiteral("10 March 2024");
+    QTest::newRow("Ctrl+End: the month's last")
+        << int(Qt::Key_End) << int(Qt::ControlModifier)
+        << QStringLiteral("31 March 2024, 1 reading") << QStringList{QStringLiteral("last")}
+        << QStringLiteral("30 March 2024");
+    QTest::newRow("Ctrl+Home: the month's first")
+        << int(Qt::Key_Home) << int(Qt::ControlModifier)
+        << QStringLiteral("1 March 2024, 1 reading") << QStringList{QStringLiteral("first")}
+        << QStringLiteral("29 February 2024");
+}
+
+void CalendarTest::homeAndEndChooseTheDayTheyHighlight()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, spoken);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, afterLeft);
+    ProgramFixture fixture;
+    writeDated(fixture, "first", "2024-03-01");
+    writeDated(fixture, "monday", "2024-03-11");
+    writeDated(fixture, "thursday", "2024-03-14");
+    writeDated(fixture, "sunday", "2024-03-17");
+    writeDated(fixture, "last", "2024-03-31");
+    auto window = withCalendar(fixture);
+    QTableView* view = days(window.get());
+    clickDay(window.get(), 14);
+    view->setFocus();
+    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("thursday")});
+
+    QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    // Highlighted, selected and listed: one day.
+    QCOMPARE(spokenCurrent(window.get()), spoken);
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.front(), view->currentIndex());
+    QCOMPARE(listed(window.get()), shown);
+    // The next arrow moves on from there.
+    QTest::keyClick(view, Qt::Key_Left);
+    QVERIFY2(spokenCurrent(window.get()).startsWith(afterLeft),
+             qPrintable(spokenCurrent(window.get())));
 }
 
 void CalendarTest::theDetailsBelongToTheSelection()
