@@ -25,7 +25,6 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -76,6 +75,16 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
            "\"position N\"."));
     m_filter->setAccessibleDescription(m_filter->toolTip());
 
+    // What narrows the list, with the way back to every reading.
+    m_narrowed = makeLabel(QStringLiteral("LabelNarrowed"), QString(), group);
+    m_narrowed->setWordWrap(true);
+    m_showAll = makeButton(QStringLiteral("ButtonShowAll"), tr("Show All"), group);
+    m_showAll->setAccessibleName(tr("Show All"));
+    m_showAll->setToolTip(tr("Clears the filter, the chosen day and On This Day."));
+    m_showAll->setAccessibleDescription(m_showAll->toolTip());
+    m_narrowed->hide();
+    m_showAll->hide();
+
     auto* list = named(new ReadingsList(group), QStringLiteral("FileListBox1"));
     list->onActivate = [this] {
         if (m_load->isEnabled())
@@ -95,9 +104,8 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_spread = addDetail(details, 0, QStringLiteral("LabeledEdit12"), tr("Spread:"), group);
     m_person = addDetail(details, 1, QStringLiteral("LabeledEdit8"), tr("Person:"), group);
     m_dateTime = addDetail(details, 2, QStringLiteral("LabeledEdit9"), tr("Date and Time:"), group);
-    // The question, or the calendar in its place while "Calendar" is down.
-    m_questionOrCalendar = new QStackedWidget(group);
-    auto* questionPage = new QWidget(m_questionOrCalendar);
+    // The question, and the calendar under it while "Calendar" is down.
+    auto* questionPage = new QWidget(group);
     const QString questionCaption = tr("Question to the Cards or Notes/Comments:");
     auto* questionLabel = makeLabel(QStringLiteral("Memo1Label"), questionCaption, questionPage);
     m_question = named(new QPlainTextEdit(questionPage), QStringLiteral("Memo1"));
@@ -108,12 +116,12 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     questionLayout->setContentsMargins(0, 0, 0, 0);
     questionLayout->addWidget(questionLabel);
     questionLayout->addWidget(m_question, 1);
-    m_calendar =
-        named(new ReadingsCalendar(m_questionOrCalendar), QStringLiteral("ReadingsCalendar"));
-    m_questionOrCalendar->addWidget(questionPage);
-    m_questionOrCalendar->addWidget(m_calendar);
-    details->addWidget(m_questionOrCalendar, 6, 0, 2, 1);
-    details->setRowStretch(7, 1);
+    m_calendar = named(new ReadingsCalendar(group), QStringLiteral("ReadingsCalendar"));
+    m_calendar->hide();
+    details->addWidget(questionPage, 6, 0);
+    details->addWidget(m_calendar, 7, 0);
+    details->setRowStretch(6, 1);
+    details->setRowStretch(7, 2);
 
     m_load = makeButton(QStringLiteral("Button8"), tr("Load"), group);
     m_edit = makeButton(QStringLiteral("Button19"), tr("Edit"), group);
@@ -142,6 +150,10 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     filterRow->addWidget(m_calendarToggle);
     filterRow->addWidget(m_export);
     listColumn->addLayout(filterRow);
+    auto* narrowedRow = new QHBoxLayout;
+    narrowedRow->addWidget(m_narrowed, 1);
+    narrowedRow->addWidget(m_showAll);
+    listColumn->addLayout(narrowedRow);
     listColumn->addWidget(m_list, 1);
     listColumn->addWidget(m_onThisDayNote);
     auto* listNote = makeLabel(QStringLiteral("LabelListNote"), QString(), group);
@@ -177,8 +189,8 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
         if (!m_filter->text().isEmpty())
             narrow([&] { search(m_filter->text()); });
     });
-    connect(m_calendarToggle, &QPushButton::toggled, this,
-            [this](bool on) { m_questionOrCalendar->setCurrentIndex(on ? 1 : 0); });
+    connect(m_calendarToggle, &QPushButton::toggled, m_calendar, &QWidget::setVisible);
+    connect(m_showAll, &QPushButton::clicked, this, &MyReadingsPage::showAll);
     connect(m_calendar, &ReadingsCalendar::dayChosen, this,
             [this](std::optional<int> day) { narrow([&] { m_proxy->setDay(day); }); });
     connect(m_calendar, &ReadingsCalendar::onThisDayChosen, this,
@@ -192,32 +204,16 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::disarm);
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &MyReadingsPage::disarm);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &MyReadingsPage::disarm);
-    // Why the list is empty, and that On This Day narrows it: shown under the
-    // list, said when it changes, and told with the list when it has the focus.
-    const auto noteList = [this, listNote] {
-        QString text;
-        if (m_model->rowCount() == 0)
-            text = tr("No readings in this store yet.");
-        else if (m_proxy->onThisDay() && m_proxy->rowCount() == 0)
-            text = tr("On This Day: no readings on this day in other years.");
-        else if (m_proxy->onThisDay())
-            text = tr("On This Day: readings of this day in other years.");
-        if (text == listNote->text())
-            return;
-        listNote->setText(text);
-        listNote->setAccessibleName(text);
-        listNote->setVisible(!text.isEmpty());
-        m_list->setAccessibleDescription(text);
-        if (listNote->isVisible())
-            announce(listNote, text);
-    };
-    connect(m_proxy, &QAbstractItemModel::modelReset, this, noteList);
-    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, noteList);
-    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, noteList);
-    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, noteList);
-    connect(m_calendar, &ReadingsCalendar::onThisDayChosen, this, noteList);
-    connect(m_calendar, &ReadingsCalendar::dayChosen, this, noteList);
-    noteList();
+    // Why the list is empty, and what narrows it.
+    m_listNote = listNote;
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::describeList);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &MyReadingsPage::describeList);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &MyReadingsPage::describeList);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &MyReadingsPage::describeList);
+    connect(m_calendar, &ReadingsCalendar::onThisDayChosen, this, &MyReadingsPage::describeList);
+    connect(m_calendar, &ReadingsCalendar::dayChosen, this, &MyReadingsPage::describeList);
+    connect(m_filter, &QLineEdit::textChanged, this, &MyReadingsPage::describeList);
+    describeList();
     connect(m_list, &QListView::doubleClicked, this, [this] {
         if (m_load->isEnabled())
             Button8Click();
@@ -355,6 +351,69 @@ void MyReadingsPage::noteOnThisDay()
     m_onThisDayNote->setText(ReadingsCalendar::onThisDayText(static_cast<int>(count)));
     m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
     m_onThisDayNote->setVisible(count > 0);
+}
+
+void MyReadingsPage::describeList()
+{
+    const QString filter = m_filter->text().trimmed();
+    QString when;
+    if (m_proxy->onThisDay())
+        when = tr("this day in earlier years");
+    else if (m_proxy->day())
+        when = ReadingsCalendar::dayText(*m_proxy->day());
+    const int shown = m_proxy->rowCount();
+    const int all = m_model->readingCount();
+
+    QStringList why;
+    if (m_proxy->onThisDay())
+        why << tr("On This Day");
+    else if (!when.isEmpty())
+        why << when;
+    if (!filter.isEmpty())
+        why << tr("the filter \"%1\"").arg(filter);
+    const QString narrowed =
+        why.isEmpty() ? QString()
+                      : tr("Showing %1 of %2: %3").arg(shown).arg(all).arg(why.join(tr(", ")));
+    m_narrowed->setText(narrowed);
+    m_narrowed->setAccessibleName(narrowed);
+    m_narrowed->setVisible(!why.isEmpty());
+    m_showAll->setVisible(!why.isEmpty());
+
+    QString text;
+    if (m_model->rowCount() == 0)
+        text = tr("No readings in this store yet.");
+    else if (shown > 0)
+        text.clear();
+    else if (m_proxy->onThisDay() && filter.isEmpty())
+        text = tr("On This Day: no readings on this day in other years.");
+    else if (!when.isEmpty() && filter.isEmpty())
+        text = tr("No readings on %1.").arg(when);
+    else if (!when.isEmpty())
+        text = tr("No reading of %1 matches the filter \"%2\".").arg(when, filter);
+    else if (!filter.isEmpty())
+        text = tr("No reading matches the filter \"%1\".").arg(filter);
+    m_list->setAccessibleDescription(text.isEmpty() ? narrowed : text);
+    if (text == m_listNote->text())
+        return;
+    m_listNote->setText(text);
+    m_listNote->setAccessibleName(text);
+    m_listNote->setVisible(!text.isEmpty());
+    if (m_listNote->isVisible())
+        announce(m_listNote, text);
+}
+
+void MyReadingsPage::showAll()
+{
+    narrow([&] {
+        const QSignalBlocker blocker(m_filter);
+        m_filter->clear();
+        search(QString());
+        m_proxy->setDay(std::nullopt);
+        m_proxy->setOnThisDay(std::nullopt);
+        m_calendar->setChosenDay(std::nullopt);
+    });
+    describeList();
+    m_list->setFocus();
 }
 
 void MyReadingsPage::nameClearButton()

@@ -16,7 +16,6 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 
 namespace kestrava {
 
@@ -63,6 +62,11 @@ private:
     void showStore(Store store);
     void lookAgainLater();
     void noteOnThisDay();
+    // Says what narrows the list (a day, On This Day, the filter), with Show
+    // All beside it, and why an empty list is empty.
+    void describeList();
+    // "Show All": nothing narrows the list.
+    void showAll();
     void nameClearButton();
     std::optional<std::string> selectedEntry() const;
     std::optional<int> selectedRow() const;
@@ -108,11 +112,13 @@ private:
     QPushButton* m_calendarToggle;
     QListView* m_list;
     QLabel* m_onThisDayNote;
+    QLabel* m_narrowed;
+    QPushButton* m_showAll;
+    QLabel* m_listNote = nullptr;
     QLineEdit* m_spread;
     QLineEdit* m_person;
     QLineEdit* m_dateTime;
     QPlainTextEdit* m_question;
-    QStackedWidget* m_questionOrCalendar;
     ReadingsCalendar* m_calendar;
     QPushButton* m_load;
     QPushButton* m_edit;

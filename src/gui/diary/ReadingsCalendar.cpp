@@ -238,6 +238,11 @@ QString ReadingsCalendar::onThisDayText(int count)
     return tr("%1 on this day in earlier years").arg(readingsCount(count));
 }
 
+QString ReadingsCalendar::dayText(int day)
+{
+    return calendarLocale().toString(qtDate(day), QStringLiteral("d MMMM yyyy"));
+}
+
 ReadingsCalendar::ReadingsCalendar(QWidget* parent)
     : QWidget(parent), m_model(new CalendarMonthModel(this)),
       m_previous(makeButton(QStringLiteral("ButtonCalendarPrevious"), QStringLiteral("<"), this)),

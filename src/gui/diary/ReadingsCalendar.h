@@ -35,6 +35,8 @@ public:
     static QString readingsCount(int count);
     // "3 readings on this day in earlier years"
     static QString onThisDayText(int count);
+    // "14 March 2024" of a day (days since 1970), in the interface language.
+    static QString dayText(int day);
 
     // Counts the entries of this index; follows its changes.
     void setSource(StoreIndexModel* source);

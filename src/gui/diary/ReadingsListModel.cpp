@@ -51,6 +51,14 @@ int ReadingsListModel::rowCount(const QModelIndex& parent) const
     return static_cast<int>(m_source->index().size());
 }
 
+int ReadingsListModel::readingCount() const
+{
+    int copies = 0;
+    for (const auto& [reading, count] : m_copies)
+        copies += count;
+    return rowCount() - copies;
+}
+
 QVariant ReadingsListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())

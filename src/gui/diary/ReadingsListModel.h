@@ -27,6 +27,8 @@ public:
     const IndexedReading& entry(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The rows that are readings of their own: conflict copies are versions.
+    int readingCount() const;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

@@ -10,9 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 using namespace kestrava;
 using namespace kestrava::test;
+
+using Narrowing = std::function<void(kestrava::MainWindow*)>;
+Q_DECLARE_METATYPE(Narrowing)
 
 namespace {
 
@@ -104,6 +108,9 @@ private slots:
     void homeAndEndChooseTheDayTheyHighlight_data();
     void homeAndEndChooseTheDayTheyHighlight();
     void theDetailsBelongToTheSelection();
+    void whatNarrowsTheListIsSaid_data();
+    void whatNarrowsTheListIsSaid();
+    void theQuestionStaysBesideTheCalendar();
     void secondLanguage();
     void daysInARowAcrossAMonthEnd();
 };
@@ -118,7 +125,8 @@ void CalendarTest::aDayNarrowsTheListAndTheRulesFollow()
     writeDated(fixture, "undated", "spring");
     auto window = withCalendar(fixture);
     QVERIFY(days(window.get())->isVisible());
-    QVERIFY(!widget<QPlainTextEdit>(window.get(), "Memo1")->isVisible());
+    // The question stays in view beside the calendar.
+    QVERIFY(widget<QPlainTextEdit>(window.get(), "Memo1")->isVisible());
     // The calendar opens on the clock's month; marked days are bold.
     QVERIFY(cellOf(window.get(), 5).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(!cellOf(window.get(), 6).data(Qt::FontRole).value<QFont>().bold());
@@ -367,6 +375,111 @@ void CalendarTest::homeAndEndChooseTheDayTheyHighlight()
     QTest::keyClick(view, Qt::Key_Left);
     QVERIFY2(spokenCurrent(window.get()).startsWith(afterLeft),
              qPrintable(spokenCurrent(window.get())));
+}
+
+void CalendarTest::whatNarrowsTheListIsSaid_data()
+{
+    const auto typed = [](const char* text) {
+        return [text](MainWindow* window) {
+            QTest::keyClicks(widget<QLineEdit>(window, "EditFilter"), QString::fromLatin1(text));
+        };
+    };
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Narrowing>("narrowing");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a day") << QStringLiteral("EN")
+                           << Narrowing([](MainWindow* window) { clickDay(window, 14); })
+                           << QStringLiteral("Showing 1 of 3: 14 March 2024") << 1 << QString();
+    QTest::newRow("On This Day") << QStringLiteral("EN") << Narrowing([](MainWindow* window) {
+        click(window, "ButtonOnThisDay");
+    }) << QStringLiteral("Showing 1 of 3: On This Day")
+                                 << 1 << QString();
+    QTest::newRow("the filter") << QStringLiteral("EN") << Narrowing(typed("tw"))
+                                << QStringLiteral("Showing 1 of 3: the filter \"tw\"") << 1
+                                << QString();
+    QTest::newRow("a day with nothing")
+        << QStringLiteral("EN") << Narrowing([](MainWindow* window) { clickDay(window, 13); })
+        << QStringLiteral("Showing 0 of 3: 13 March 2024") << 0
+        << QStringLiteral("No readings on 13 March 2024.");
+    QTest::newRow("a filter with nothing")
+        << QStringLiteral("EN") << Narrowing(typed("zzz"))
+        << QStringLiteral("Showing 0 of 3: the filter \"zzz\"") << 0
+        << QStringLiteral("No reading matches the filter \"zzz\".");
+    QTest::newRow("a day and a filter with nothing")
+        << QStringLiteral("EN") << Narrowing([typed](MainWindow* window) {
+               clickDay(window, 14);
+               typed("one")(window);
+           })
+        << QStringLiteral("Showing 0 of 3: 14 March 2024, the filter \"one\"") << 0
+        << QStringLiteral("No reading of 14 March 2024 matches the filter \"one\".");
+    QTest::newRow("a day, Russian")
+        << QStringLiteral("RU") << Narrowing([](MainWindow* window) { clickDay(window, 13); })
+        << QStringLiteral("Показано 0 из 3: 13 марта 2024") << 0
+        << QStringLiteral("Нет раскладов за 13 марта 2024.");
+}
+
+void CalendarTest::whatNarrowsTheListIsSaid()
+{
+    QFETCH(QString, language);
+    QFETCH(Narrowing, narrowing);
+    QFETCH(QString, said);
+    QFETCH(int, shown);
+    QFETCH(QString, why);
+    ProgramFixture fixture;
+    fixture.language = language;
+    writeDated(fixture, "one", "2024-03-12");
+    writeDated(fixture, "two", "2024-03-14");
+    writeDated(fixture, "three", "2023-03-05");
+    auto window = withCalendar(fixture);
+    auto* narrowed = widget<QLabel>(window.get(), "LabelNarrowed");
+    auto* showAll = widget<QPushButton>(window.get(), "ButtonShowAll");
+    QVERIFY(!narrowed->isVisible());
+    QVERIFY(!showAll->isVisible());
+
+    narrowing(window.get());
+    // Said while the calendar is open, and still after it is closed.
+    for (int closed = 0; closed < 2; ++closed) {
+        if (closed)
+            click(window.get(), "ButtonCalendar");
+        QVERIFY(narrowed->isVisible());
+        QCOMPARE(narrowed->text(), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(narrowed)->text(QAccessible::Name), said);
+        QCOMPARE(listed(window.get()).size(), shown);
+        auto* note = widget<QLabel>(window.get(), "LabelListNote");
+        QCOMPARE(note->isVisible(), !why.isEmpty());
+        if (!why.isEmpty())
+            QCOMPARE(note->text(), why);
+        QVERIFY(showAll->isVisible());
+        QVERIFY(!showAll->accessibleName().isEmpty());
+    }
+    QVERIFY(!widget<QWidget>(window.get(), "ReadingsCalendar")->isVisible());
+
+    // By the keyboard: Show All lists every reading again.
+    QVERIFY(tabTo(showAll));
+    press(Qt::Key_Space);
+    QCOMPARE(listed(window.get()).size(), 3);
+    QVERIFY(!narrowed->isVisible());
+    QVERIFY(!showAll->isVisible());
+    QVERIFY(widget<QLineEdit>(window.get(), "EditFilter")->text().isEmpty());
+    QVERIFY(!widget<QLabel>(window.get(), "LabelListNote")->isVisible());
+    click(window.get(), "ButtonCalendar");
+    QVERIFY(days(window.get())->selectionModel()->selectedIndexes().isEmpty());
+}
+
+void CalendarTest::theQuestionStaysBesideTheCalendar()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "one", "2024-03-12");
+    auto window = withCalendar(fixture);
+    QVERIFY(widget<QWidget>(window.get(), "ReadingsCalendar")->isVisible());
+    clickListEntry(window.get(), "FileListBox1", QStringLiteral("one"));
+    auto* question = widget<QPlainTextEdit>(window.get(), "Memo1");
+    QVERIFY(question->isVisible());
+    QVERIFY(widget<QLabel>(window.get(), "Memo1Label")->isVisible());
+    QVERIFY(question->height() > 0);
+    QVERIFY(widget<QLineEdit>(window.get(), "LabeledEdit9")->isVisible());
 }
 
 void CalendarTest::theDetailsBelongToTheSelection()
