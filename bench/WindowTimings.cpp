@@ -7,24 +7,34 @@
 // on My Readings with the calendar open, for a screenshot. With
 // "--daily-backup" the option "Back up the journal once a day" is on: the
 // start writes today's backup, and the timings begin once it is written.
+// Last, files are changed behind the window's back (as a sync tool would)
+// while My Readings shows the database: from the change on disk until the
+// list has painted it, and the longest the window held meanwhile (the
+// largest gap between the ticks of a 1 ms timer).
 
 #include "SampleReadings.h"
 #include "core/backup/JournalBackup.h"
 #include "core/srml/ReadingDocument.h"
+#include "gui/app/AppState.h"
 #include "gui/app/MainWindow.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/stats/StatisticsPage.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
 
@@ -56,6 +66,64 @@ protected:
 
 private:
     QElapsedTimer m_clock;
+    std::optional<double> m_at;
+};
+
+// The longest the event loop went without running a 1 ms timer.
+class Stalls : public QObject
+{
+public:
+    Stalls()
+    {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(1);
+        QObject::connect(&m_tick, &QTimer::timeout, this, [this] {
+            m_longest = std::max(m_longest, static_cast<double>(m_since.nsecsElapsed()) / 1e6);
+            m_since.restart();
+        });
+    }
+    void begin()
+    {
+        m_longest = 0;
+        m_since.start();
+        m_tick.start();
+    }
+    double end()
+    {
+        m_tick.stop();
+        return m_longest;
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
+
+// Notes the first paint of a widget once a condition holds.
+class PaintAfter : public QObject
+{
+public:
+    explicit PaintAfter(QWidget* target) { target->installEventFilter(this); }
+    void arm(std::function<bool()> condition, const QElapsedTimer* clock)
+    {
+        m_condition = std::move(condition);
+        m_clock = clock;
+        m_at.reset();
+    }
+    std::optional<double> at() const { return m_at; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!m_at && m_clock && event->type() == QEvent::Paint && m_condition && m_condition())
+            m_at = static_cast<double>(m_clock->nsecsElapsed()) / 1e6;
+        return false;
+    }
+
+private:
+    std::function<bool()> m_condition;
+    const QElapsedTimer* m_clock = nullptr;
     std::optional<double> m_at;
 };
 
@@ -194,6 +262,58 @@ int main(int argc, char** argv)
         timed("\"On This Day\"", [&] { click(window.get(), "ButtonOnThisDay"); });
         timed("\"All Days\" again", [&] { click(window.get(), "ButtonAllDays"); });
         timed("filter cleared", clearFilter);
+    }
+
+    // Changes made by another program, seen by the window's watch of the folder.
+    {
+        auto* list = widget<QListView>(window.get(), "FileListBox1");
+        StoreIndexModel& index = window->state().storeIndex(Store::Database);
+        const std::filesystem::path database = fixture.folder().database();
+        PaintAfter paint(list->viewport());
+        Stalls stalls;
+        const auto settle = [] {
+            QElapsedTimer idle;
+            idle.start();
+            spinUntil([&] { return idle.elapsed() > 1000; });
+        };
+        const auto outside = [&](const char* label, const std::function<void()>& change) {
+            settle();
+            const std::uint64_t before = index.index().generation();
+            QElapsedTimer clock;
+            paint.arm([&] { return index.index().generation() != before; }, &clock);
+            stalls.begin();
+            clock.start();
+            change();
+            spinUntil([&] { return paint.at().has_value(); });
+            const double longest = stalls.end();
+            std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
+                        paint.at().value_or(-1), longest);
+        };
+        std::mt19937 chance(11);
+        const DiaryEntry entry = bench::sampleReading(readings, "2024-03-05, 14-07", chance);
+        const std::filesystem::path arrival = database / "arrived from outside.srml";
+        std::printf("(%d rows listed)\n", list->model()->rowCount());
+        outside("outside: a reading arrives",
+                [&] { bench::writeSampleReading(database, "arrived from outside", entry); });
+        outside("outside: a reading removed", [&] { std::filesystem::remove(arrival); });
+        outside("outside: the same reading again",
+                [&] { bench::writeSampleReading(database, "arrived from outside", entry); });
+        outside("outside: changed in place, time put back", [&] {
+            const auto time = std::filesystem::last_write_time(arrival);
+            std::string bytes;
+            {
+                std::ifstream in(arrival, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            const std::size_t at = bytes.find("2024-03-05");
+            if (at != std::string::npos)
+                bytes.replace(at, 10, "2024-03-06");
+            std::fstream out(arrival, std::ios::in | std::ios::out | std::ios::binary);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            std::filesystem::last_write_time(arrival, time);
+        });
+        std::printf("(%d rows listed)\n", list->model()->rowCount());
     }
     if (hold > 0) {
         if (days)

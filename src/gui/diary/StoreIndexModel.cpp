@@ -5,7 +5,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <exception>
 #include <sys/inotify.h>
@@ -176,7 +175,8 @@ void StoreIndexModel::refreshInBackground()
     // The worker copies the index and brings its copy up to the folder. This
     // thread only reads the index meanwhile: whatever would change it takes
     // the worker's result first.
-    m_refreshing = std::async(std::launch::async, [this]() -> std::optional<StoreIndex> {
+    const std::uint64_t look = ++m_look;
+    m_refreshing = std::async(std::launch::async, [this, look]() -> std::optional<StoreIndex> {
         std::optional<StoreIndex> found;
         try {
             StoreIndex fresh = m_index;
@@ -187,13 +187,14 @@ void StoreIndexModel::refreshInBackground()
             // meets the same failure and says so.
             found.reset();
         }
+        // Queued to this object's thread; dropped if the object is gone. It
+        // may run before this function has returned: taking the result then
+        // waits for the return, no longer.
         QMetaObject::invokeMethod(
             this,
-            [this] {
-                // Taken already by a refresh that could not wait, or another
-                // look's result still coming.
-                if (!m_refreshing.valid() ||
-                    m_refreshing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            [this, look] {
+                // Taken already by a refresh that could not wait.
+                if (look != m_look || !m_refreshing.valid())
                     return;
                 takeBackground();
                 if (m_lookAgain)

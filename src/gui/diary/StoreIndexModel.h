@@ -3,6 +3,7 @@
 #include "core/diary/StoreIndex.h"
 
 #include <QObject>
+#include <cstdint>
 #include <future>
 #include <optional>
 
@@ -88,6 +89,8 @@ private:
     std::future<std::optional<StoreIndex>> m_refreshing;
     // Changes heard while a look was going on: another look follows it.
     bool m_lookAgain = false;
+    // Which look in the background is the latest.
+    std::uint64_t m_look = 0;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_gather = nullptr;
     // The folder watch reports files that come, go or are renamed, but not a
