@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -235,6 +236,10 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
         if (store != m_store)
             showStore(store);
     });
+    m_midnight = new QTimer(this);
+    m_midnight->setSingleShot(true);
+    connect(m_midnight, &QTimer::timeout, this, &MyReadingsPage::dayMayHaveChanged);
+    waitForMidnight();
     const DateTime today = state.clock().now();
     m_calendar->showMonth(today.year, today.month);
     m_calendar->setClock(&state.clock());
@@ -309,6 +314,10 @@ void MyReadingsPage::showStore(Store store)
 {
     m_store = store;
     StoreIndexModel& index = shownIndex();
+    // The note counts the store shown, as it is now.
+    disconnect(m_indexChanged);
+    m_indexChanged =
+        connect(&index, &StoreIndexModel::changed, this, &MyReadingsPage::noteOnThisDay);
     // A store read before, or being read, shows at once and is looked at
     // again after.
     const bool known = index.isRead() || index.isReading();
@@ -317,6 +326,7 @@ void MyReadingsPage::showStore(Store store)
     m_model->setSource(&index);
     m_calendar->setSource(&index);
     listRefreshed();
+    noteOnThisDay();
     if (known)
         lookAgainLater();
 }
@@ -345,9 +355,15 @@ void MyReadingsPage::narrow(const std::function<void()>& change)
 
 void MyReadingsPage::noteOnThisDay()
 {
+    // A store still being read is counted when the read ends.
+    StoreIndexModel& index = shownIndex();
+    if (!index.isRead() || index.isReading()) {
+        m_onThisDayNote->hide();
+        return;
+    }
     const DateTime today = m_state.clock().now();
-    const std::size_t count =
-        shownIndex().index().onThisDay(today.month, today.day, today.year).size();
+    m_notedDay = dayNumber(today.year, today.month, today.day);
+    const std::size_t count = index.index().onThisDay(today.month, today.day, today.year).size();
     m_onThisDayNote->setText(ReadingsCalendar::onThisDayText(static_cast<int>(count)));
     m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
     m_onThisDayNote->setVisible(count > 0);
@@ -414,6 +430,28 @@ void MyReadingsPage::showAll()
     });
     describeList();
     m_list->setFocus();
+}
+
+void MyReadingsPage::waitForMidnight()
+{
+    // Looked at again just after the clock's next midnight, and at least
+    // hourly, should the computer sleep or its time be set.
+    const DateTime now = m_state.clock().now();
+    const int secondsLeft = 24 * 3600 - (now.hour * 3600 + now.minute * 60 + now.second);
+    m_midnight->start(std::clamp(secondsLeft * 1000 + 500, 1000, 3600 * 1000));
+}
+
+void MyReadingsPage::dayMayHaveChanged()
+{
+    const DateTime now = m_state.clock().now();
+    const int today = dayNumber(now.year, now.month, now.day);
+    if (today != m_notedDay)
+        noteOnThisDay();
+    // "On This Day" follows the date to its new day.
+    if (const std::optional<DateTime>& listed = m_proxy->onThisDayDate();
+        listed && dayNumber(listed->year, listed->month, listed->day) != today)
+        narrow([&] { m_proxy->setOnThisDay(now); });
+    waitForMidnight();
 }
 
 void MyReadingsPage::nameClearButton()

@@ -16,6 +16,7 @@ class QListView;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace kestrava {
 
@@ -62,6 +63,9 @@ private:
     void showStore(Store store);
     void lookAgainLater();
     void noteOnThisDay();
+    void waitForMidnight();
+    // At the clock's midnight: the note and On This Day follow the new date.
+    void dayMayHaveChanged();
     // Says what narrows the list (a day, On This Day, the filter), with Show
     // All beside it, and why an empty list is empty.
     void describeList();
@@ -112,6 +116,10 @@ private:
     QPushButton* m_calendarToggle;
     QListView* m_list;
     QLabel* m_onThisDayNote;
+    // The day the note counted for (days since 1970).
+    int m_notedDay = 0;
+    QTimer* m_midnight = nullptr;
+    QMetaObject::Connection m_indexChanged;
     QLabel* m_narrowed;
     QPushButton* m_showAll;
     QLabel* m_listNote = nullptr;

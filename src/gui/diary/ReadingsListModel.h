@@ -59,6 +59,8 @@ public:
     // This day of `today` in the years before it, or no such narrowing.
     void setOnThisDay(std::optional<DateTime> today);
     bool onThisDay() const { return m_today.has_value(); }
+    // The date whose day On This Day lists.
+    const std::optional<DateTime>& onThisDayDate() const { return m_today; }
 
     const IndexedReading& entry(int row) const;
 

@@ -1,4 +1,5 @@
 #include "gui/app/AppState.h"
+#include "gui/diary/JournalReload.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
@@ -111,6 +112,8 @@ private slots:
     void whatNarrowsTheListIsSaid_data();
     void whatNarrowsTheListIsSaid();
     void theQuestionStaysBesideTheCalendar();
+    void theOnThisDayNoteFollows_data();
+    void theOnThisDayNoteFollows();
     void secondLanguage();
     void daysInARowAcrossAMonthEnd();
 };
@@ -480,6 +483,58 @@ void CalendarTest::theQuestionStaysBesideTheCalendar()
     QVERIFY(widget<QLabel>(window.get(), "Memo1Label")->isVisible());
     QVERIFY(question->height() > 0);
     QVERIFY(widget<QLineEdit>(window.get(), "LabeledEdit9")->isVisible());
+}
+
+void CalendarTest::theOnThisDayNoteFollows_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("listedOnThisDay");
+    // Before: two readings of 5 March in earlier years in the database.
+    QTest::newRow("the diary shown")
+        << QStringLiteral("store") << QStringLiteral("1 reading on this day in earlier years") << 1;
+    QTest::newRow("a restore") << QStringLiteral("restore")
+                               << QStringLiteral("3 readings on this day in earlier years") << 3;
+    QTest::newRow("midnight") << QStringLiteral("midnight")
+                              << QStringLiteral("1 reading on this day in earlier years") << 1;
+}
+
+void CalendarTest::theOnThisDayNoteFollows()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, said);
+    QFETCH(int, listedOnThisDay);
+    ProgramFixture fixture;
+    // A second before midnight.
+    fixture.clock = FixedClock({2024, 3, 5, 23, 59, 59}, 12345);
+    writeDated(fixture, "fifth 2023", "2023-03-05");
+    writeDated(fixture, "fifth 2022", "2022-03-05");
+    writeDated(fixture, "sixth 2021", "2021-03-06");
+    writeDated(fixture, "diary fifth", "2021-03-05", Store::Diary);
+    auto window = withCalendar(fixture);
+    auto* note = widget<QLabel>(window.get(), "LabelOnThisDay");
+    QCOMPARE(note->text(), QStringLiteral("2 readings on this day in earlier years"));
+    QVERIFY(note->isVisible());
+    click(window.get(), "ButtonOnThisDay");
+
+    if (change == QLatin1String("store")) {
+        click(window.get(), "RadioButton5");
+    } else if (change == QLatin1String("restore")) {
+        // What a restore does once it wrote the files.
+        writeDated(fixture, "restored", "2020-03-05");
+        reloadRestoredJournal(window->state());
+    } else {
+        // The clock passes midnight while the program is open.
+        fixture.clock = FixedClock({2024, 3, 6, 0, 0, 1}, 12345);
+        QTRY_COMPARE_WITH_TIMEOUT(note->text(), said, 10000);
+        // On This Day moves to the new date with it.
+        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{QStringLiteral("sixth 2021")},
+                                  10000);
+    }
+    QCOMPARE(note->text(), said);
+    QVERIFY(note->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), said);
+    QCOMPARE(listed(window.get()).size(), listedOnThisDay);
 }
 
 void CalendarTest::theDetailsBelongToTheSelection()
