@@ -74,8 +74,14 @@ void StoreIndexModel::readInPlaceEvents()
         for (ssize_t at = 0; at < got;) {
             inotify_event event{};
             std::memcpy(&event, buffer.data() + at, sizeof event);
-            // The folder went (or was moved away): the watch ends with it.
-            if (event.mask & IN_IGNORED)
+            // The folder removed ends its watch. One moved away would take
+            // both watches with it: they are dropped, and the folder that
+            // comes in its place is watched instead.
+            if (event.mask & IN_MOVE_SELF) {
+                ::inotify_rm_watch(m_inPlace, m_inPlaceWatch);
+                m_watcher->removePath(pathText(m_index.readingStore().folder()));
+            }
+            if (event.mask & (IN_IGNORED | IN_MOVE_SELF))
                 m_inPlaceWatch = -1;
             any = true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
@@ -106,8 +112,8 @@ void StoreIndexModel::watch()
             m_watcher->addPath(text);
     }
     if (m_inPlace >= 0 && m_inPlaceWatch < 0 && isFolder(folder))
-        m_inPlaceWatch =
-            ::inotify_add_watch(m_inPlace, folder.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
+        m_inPlaceWatch = ::inotify_add_watch(
+            m_inPlace, folder.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_MOVE_SELF | IN_ONLYDIR);
 }
 
 void StoreIndexModel::folderChanged()
@@ -117,7 +123,7 @@ void StoreIndexModel::folderChanged()
     watch();
     // A first read going on may have listed the folder before the change:
     // the look waits until it has ended.
-    if (isReading()) {
+    if (m_reading.valid()) {
         m_gather->start();
         return;
     }

@@ -180,6 +180,30 @@ void WatcherTest::outsideChangesShowOnTheirOwn()
              fs::rename(other, database(f));
          },
          names({"three"}), "12 March 2024", "14 March 2024, 1 reading"},
+        {"the store's folder moved away and another moved in",
+         [&](const ProgramFixture& f) {
+             const fs::path other = f.folder().root() / "database.new";
+             fs::create_directories(other);
+             fs::rename(database(f), f.folder().root() / "database.old");
+             fs::create_directories(database(f));
+             writeDated(f, "three", "2024-03-14");
+             fs::rename(database(f) / "three.srml", other / "three.srml");
+             fs::remove(database(f));
+             fs::rename(other, database(f));
+         },
+         names({"three"}), "12 March 2024", "14 March 2024, 1 reading"},
+        {"then a reading changed in the folder moved in",
+         [&](const ProgramFixture& f) {
+             const fs::path other = f.folder().root() / "database.new";
+             fs::rename(database(f), f.folder().root() / "database.old");
+             fs::create_directories(other);
+             fs::copy_file(f.folder().root() / "database.old" / "two.srml", other / "two.srml");
+             fs::rename(other, database(f));
+             QTest::qWait(StoreIndexModel::kGatherMilliseconds * 3);
+             const fs::path file = database(f) / "two.srml";
+             rewriteInPlace(file, "2024-03-12", "2024-03-14");
+         },
+         names({"two"}), "12 March 2024", "14 March 2024, 1 reading"},
     };
     for (const Case& test : cases) {
         ProgramFixture fixture;
