@@ -112,9 +112,8 @@ void CompareVersionsDialog::showVersions(const IndexedReading& reading,
             m_copy->addItem(toQt(copy.name));
         m_copy->setCurrentIndex(0);
     }
-    // One copy needs no choice.
-    m_copyLabel->setVisible(m_copies.size() > 1);
-    m_copy->setVisible(m_copies.size() > 1);
+    // With one copy there is nothing to choose, but its whole name shows.
+    m_copy->setEnabled(m_copies.size() > 1);
     compare();
     m_table->setFocus();
 }
@@ -126,8 +125,7 @@ void CompareVersionsDialog::compare()
     if (!m_reading || chosen < 0 || static_cast<std::size_t>(chosen) >= m_copies.size())
         return;
     const IndexedReading& copy = m_copies[static_cast<std::size_t>(chosen)];
-    m_table->horizontalHeaderItem(1)->setText(toQt(m_reading->name));
-    m_table->horizontalHeaderItem(2)->setText(toQt(copy.name));
+    m_table->horizontalHeaderItem(1)->setText(tr("This reading: %1").arg(toQt(m_reading->name)));
 
     int differences = 0;
     const auto addRow = [&](const QString& fact, const QString& mine, const QString& other) {

@@ -122,7 +122,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     details->addWidget(questionPage, 6, 0);
     details->addWidget(m_calendar, 7, 0);
     details->setRowStretch(6, 1);
-    details->setRowStretch(7, 2);
+    details->setRowStretch(7, 0);
 
     m_load = makeButton(QStringLiteral("Button8"), tr("Load"), group);
     m_edit = makeButton(QStringLiteral("Button19"), tr("Edit"), group);
@@ -190,7 +190,16 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
         if (!m_filter->text().isEmpty())
             narrow([&] { search(m_filter->text()); });
     });
-    connect(m_calendarToggle, &QPushButton::toggled, m_calendar, &QWidget::setVisible);
+    // Beside the calendar the question keeps a few lines and the calendar the
+    // rest; without it the question takes the room.
+    const int lines = m_question->fontMetrics().lineSpacing();
+    m_question->setMinimumHeight(lines * 2 + 12);
+    connect(m_calendarToggle, &QPushButton::toggled, this, [this, details, lines](bool on) {
+        m_question->setMaximumHeight(on ? lines * 4 + 12 : QWIDGETSIZE_MAX);
+        details->setRowStretch(6, on ? 0 : 1);
+        details->setRowStretch(7, on ? 1 : 0);
+        m_calendar->setVisible(on);
+    });
     connect(m_showAll, &QPushButton::clicked, this, &MyReadingsPage::showAll);
     connect(m_calendar, &ReadingsCalendar::dayChosen, this,
             [this](std::optional<int> day) { narrow([&] { m_proxy->setDay(day); }); });

@@ -281,6 +281,9 @@ ReadingsCalendar::ReadingsCalendar(QWidget* parent)
     m_days->horizontalHeader()->setHighlightSections(false);
     m_days->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_days->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for all six weeks under the day names, at any text size.
+    m_days->setMinimumHeight(m_days->horizontalHeader()->sizeHint().height() +
+                             kRows * (m_days->fontMetrics().height() + 4) + 2);
     auto* view = static_cast<DaysView*>(m_days);
     view->onMove = [this](int days) {
         moveBy(days);
