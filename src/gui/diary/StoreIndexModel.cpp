@@ -1,5 +1,6 @@
 #include "gui/diary/StoreIndexModel.h"
 
+#include <QApplication>
 #include <QFileSystemWatcher>
 #include <QMetaObject>
 #include <QSocketNotifier>
@@ -197,18 +198,26 @@ void StoreIndexModel::refreshInBackground()
         // may run before this function has returned: taking the result then
         // waits for the return, no longer.
         QMetaObject::invokeMethod(
-            this,
-            [this, look] {
-                // Taken already by a refresh that could not wait.
-                if (look != m_look || !m_refreshing.valid())
-                    return;
-                takeBackground();
-                if (m_lookAgain)
-                    refreshInBackground();
-            },
-            Qt::QueuedConnection);
+            this, [this, look] { takeWhenFree(look); }, Qt::QueuedConnection);
         return found;
     });
+}
+
+void StoreIndexModel::takeWhenFree(std::uint64_t look)
+{
+    // Taken already by a refresh that could not wait.
+    if (look != m_look || !m_refreshing.valid())
+        return;
+    // A question on screen runs an event loop of its own, perhaps in the
+    // middle of a handler that holds entries of the index: the index changes
+    // once it is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kGatherMilliseconds, this, [this, look] { takeWhenFree(look); });
+        return;
+    }
+    takeBackground();
+    if (m_lookAgain)
+        refreshInBackground();
 }
 
 void StoreIndexModel::takeBackground()

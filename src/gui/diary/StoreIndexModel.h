@@ -73,6 +73,9 @@ private:
     // Takes what a look in the background found, waiting for it when it is
     // still going.
     void takeBackground();
+    // The same, from the worker's queued call for that look; put off while
+    // a question is on screen.
+    void takeWhenFree(std::uint64_t look);
     // Watches the store's folder, and the folder that holds it so that the
     // store's folder coming or going is heard too.
     void watch();

@@ -7,6 +7,8 @@
 #include "support/StoreFixtures.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -111,6 +113,7 @@ private slots:
     void aBurstIsOneLook();
     void theOtherStoreIsWatchedToo();
     void aLookThatCannotWaitTakesTheBackgroundOne();
+    void aQuestionOnScreenHoldsTheChangeBack();
 };
 
 // Each row: what another program does, then the list and the counts of 12 and
@@ -287,6 +290,29 @@ void WatcherTest::aLookThatCannotWaitTakesTheBackgroundOne()
     QCOMPARE(listed(window.get()).size(), 300);
     QTRY_VERIFY(!index.isRefreshingInBackground());
     QCOMPARE(index.index().size(), std::size_t{300});
+}
+
+// While a question is on screen the index stays as the asking handler knew
+// it; the change shows once the question is answered.
+void WatcherTest::aQuestionOnScreenHoldsTheChangeBack()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "one", "2024-03-12");
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    StoreIndexModel& index = window->state().storeIndex(Store::Database);
+    QVERIFY(quiet(window.get()));
+    QDialog question(window.get());
+    question.setModal(true);
+    question.show();
+    QVERIFY(QApplication::activeModalWidget() == &question);
+    writeDated(fixture, "two", "2024-03-14");
+    // The look is made, but its result waits.
+    QTRY_VERIFY(index.isRefreshingInBackground());
+    QTest::qWait(StoreIndexModel::kGatherMilliseconds * 4);
+    QCOMPARE(listed(window.get()), names({"one"}));
+    question.close();
+    QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), names({"one", "two"}), kWithin);
 }
 
 QTEST_MAIN(WatcherTest)
