@@ -167,6 +167,13 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         if (isVisible())
             reload(false);
     });
+    // A store changed by another program, seen by its watch: counted again
+    // from what the index now holds.
+    for (Store store : {Store::Database, Store::Diary})
+        connect(&state.storeIndex(store), &StoreIndexModel::changed, this, [this] {
+            if (isVisible())
+                reload(false, false);
+        });
 }
 
 void StatisticsPage::showEvent(QShowEvent* event)

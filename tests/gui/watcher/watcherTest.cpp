@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTableView>
@@ -114,6 +115,7 @@ private slots:
     void theOtherStoreIsWatchedToo();
     void aLookThatCannotWaitTakesTheBackgroundOne();
     void aQuestionOnScreenHoldsTheChangeBack();
+    void statisticsCountAnOutsideChange();
 };
 
 // Each row: what another program does, then the list and the counts of 12 and
@@ -313,6 +315,19 @@ void WatcherTest::aQuestionOnScreenHoldsTheChangeBack()
     QCOMPARE(listed(window.get()), names({"one"}));
     question.close();
     QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), names({"one", "two"}), kWithin);
+}
+
+// Statistics, shown, counts a reading another program saves, by itself.
+void WatcherTest::statisticsCountAnOutsideChange()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "first", "2024-03-12, 10-00");
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    auto* summary = widget<QLabel>(window.get(), "LabelStatsSummary");
+    QTRY_VERIFY(summary->text().startsWith(QStringLiteral("Readings: 1.")));
+    writeDated(fixture, "second", "2024-03-14, 10-00");
+    QTRY_VERIFY_WITH_TIMEOUT(summary->text().startsWith(QStringLiteral("Readings: 2.")), kWithin);
 }
 
 QTEST_MAIN(WatcherTest)
