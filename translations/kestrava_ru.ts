@@ -571,6 +571,137 @@
     </message>
 </context>
 <context>
+    <name>kestrava::CompareVersionsDialog</name>
+    <message>
+        <source>The other version:</source>
+        <translation>Другая версия:</translation>
+    </message>
+    <message>
+        <source>Keep This One</source>
+        <translation>Оставить эту</translation>
+    </message>
+    <message>
+        <source>Keep the Other</source>
+        <translation>Оставить другую</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Оставить обе</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Compare Versions</source>
+        <translation>Сравнить версии</translation>
+    </message>
+    <message>
+        <source>The other version</source>
+        <translation>Другая версия</translation>
+    </message>
+    <message>
+        <source>The versions side by side</source>
+        <translation>Версии рядом</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>This reading</source>
+        <translation>Этот расклад</translation>
+    </message>
+    <message>
+        <source>Differs</source>
+        <translation>Различие</translation>
+    </message>
+    <message>
+        <source>Keeps the reading as it is and moves the other version to the trash.</source>
+        <translation>Оставляет расклад как есть и перемещает другую версию в корзину.</translation>
+    </message>
+    <message>
+        <source>The other version takes the reading&apos;s place; the reading moves to the trash.</source>
+        <translation>Другая версия занимает место расклада; расклад перемещается в корзину.</translation>
+    </message>
+    <message>
+        <source>Keeps the other version as a reading of its own.</source>
+        <translation>Оставляет другую версию отдельным раскладом.</translation>
+    </message>
+    <message>
+        <source>≠ differs</source>
+        <translation>≠ различается</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>нет позиции</translation>
+    </message>
+    <message>
+        <source>no card laid</source>
+        <translation>карта не выложена</translation>
+    </message>
+    <message>
+        <source>card %1</source>
+        <translation>карта %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>reversed</source>
+        <translation>перевёрнута</translation>
+    </message>
+    <message>
+        <source>upright</source>
+        <translation>прямо</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Позиция %1</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Комментарии</translation>
+    </message>
+    <message>
+        <source>The two versions are alike.</source>
+        <translation>Обе версии одинаковы.</translation>
+    </message>
+    <message>
+        <source>1 fact differs, marked &quot;≠ differs&quot;.</source>
+        <translation>1 пункт различается, отмечен «≠ различается».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n facts differ, marked &quot;≠ differs&quot;.</source>
+        <translation>
+            <numerusform>%n пункт различается, отмечен «≠ различается».</numerusform>
+            <numerusform>%n пункта различаются, отмечены «≠ различается».</numerusform>
+            <numerusform>%n пунктов различаются, отмечены «≠ различается».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This reading: %1</source>
+        <translation>Этот расклад: %1</translation>
+    </message>
+</context>
+<context>
     <name>kestrava::DailyBackup</name>
     <message>
         <source>The daily backup of the journal could not be made.</source>
@@ -1042,10 +1173,6 @@
         <translation>В этот день: в другие годы раскладов в этот день нет.</translation>
     </message>
     <message>
-        <source>On This Day: readings of this day in other years.</source>
-        <translation>В этот день: расклады этого дня в другие годы.</translation>
-    </message>
-    <message>
         <source>Clear the filter</source>
         <translation>Очистить фильтр</translation>
     </message>
@@ -1105,6 +1232,62 @@
     <message>
         <source>Journal exported to %1: %2</source>
         <translation>Дневник экспортирован в %1: %2</translation>
+    </message>
+    <message>
+        <source>Compare Versions…</source>
+        <translation>Сравнить версии…</translation>
+    </message>
+    <message>
+        <source>Shows the selected reading beside the copies a sync tool made of it, and keeps the version you choose.</source>
+        <translation>Показывает выбранный расклад рядом с копиями, которые сделала программа синхронизации, и оставляет выбранную версию.</translation>
+    </message>
+    <message>
+        <source>Both versions kept: %1 and %2</source>
+        <translation>Оставлены обе версии: %1 и %2</translation>
+    </message>
+    <message>
+        <source>Kept one version of %1; moved to the trash: %2</source>
+        <translation>Оставлена одна версия %1; перемещено в корзину: %2</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Clears the filter, the chosen day and On This Day.</source>
+        <translation>Сбрасывает фильтр, выбранный день и «В этот день».</translation>
+    </message>
+    <message>
+        <source>this day in earlier years</source>
+        <translation>этот день в прошлые годы</translation>
+    </message>
+    <message>
+        <source>On This Day</source>
+        <translation>В этот день</translation>
+    </message>
+    <message>
+        <source>the filter &quot;%1&quot;</source>
+        <translation>фильтр «%1»</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2: %3</source>
+        <translation>Показано %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>No readings on %1.</source>
+        <translation>Нет раскладов за %1.</translation>
+    </message>
+    <message>
+        <source>No reading of %1 matches the filter &quot;%2&quot;.</source>
+        <translation>Ни один расклад за %1 не подходит под фильтр «%2».</translation>
+    </message>
+    <message>
+        <source>No reading matches the filter &quot;%1&quot;.</source>
+        <translation>Ни один расклад не подходит под фильтр «%1».</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1661,17 @@
     <message>
         <source>Position %1: %2, %3</source>
         <translation>Позиция %1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestrava::ReadingsListModel</name>
+    <message numerus="yes">
+        <source>%1 (%n versions)</source>
+        <translation>
+            <numerusform>%1 (%n версия)</numerusform>
+            <numerusform>%1 (%n версии)</numerusform>
+            <numerusform>%1 (%n версий)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
