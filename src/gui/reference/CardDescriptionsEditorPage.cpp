@@ -6,6 +6,7 @@
 #include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
+#include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
@@ -138,7 +139,13 @@ void CardDescriptionsEditorPage::rebuild()
 
 void CardDescriptionsEditorPage::showEmpty()
 {
-    const QPixmap empty(pathText(m_state.folder().xfiles() / "empty.gif"));
+    // Read guarded: a FIFO or a device in the picture's place shows nothing
+    // instead of holding the window.
+    QPixmap empty;
+    try {
+        empty = readPixmap(m_state.folder().xfiles() / "empty.gif");
+    } catch (const Error&) {
+    }
     for (QLabel* picture : {m_normalPicture, m_reversedPicture}) {
         picture->setPixmap(empty);
         picture->setAccessibleName(tr("No card"));
@@ -148,9 +155,8 @@ void CardDescriptionsEditorPage::showEmpty()
 void CardDescriptionsEditorPage::showPicture(QLabel* picture, const std::filesystem::path& file,
                                              const QString& what)
 {
-    QPixmap pixmap(pathText(file));
-    if (pixmap.isNull())
-        throw Error("Cannot open file \"" + file.string() + "\".");
+    // The guarded read refuses a FIFO or a device named like a card's picture.
+    QPixmap pixmap = readPixmap(file);
     if (pixmap.width() > kPictureWidth || pixmap.height() > kPictureHeight)
         pixmap = pixmap.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio,
                                Qt::SmoothTransformation);

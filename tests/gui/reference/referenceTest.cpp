@@ -1,4 +1,6 @@
 #include "core/TextFile.h"
+#include "core/cards/Card.h"
+#include "gui/app/AppState.h"
 #include "gui/reference/CardDescriptionsEditorPage.h"
 #include "gui/reference/CompareCardsPage.h"
 #include "gui/reference/ReadCardsPage.h"
@@ -11,6 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <sys/stat.h>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -52,6 +55,7 @@ private slots:
     void toolsKeepTheChoiceWhenTheWindowComesBack();
     void savingCardFiveChangesOnlyItsSections();
     void aFailedSaveIsReported();
+    void aFifoForACardsPictureIsRefused();
     void arrowKeysLoadTheCardTheyMoveTo();
     void deckPageFollowsTheSelectedDeck();
 };
@@ -256,6 +260,24 @@ void ReferenceTest::aFailedSaveIsReported()
     click(window.get(), "Button10");
     QCOMPARE(fixture.prompter.messages.size(), std::size_t(1));
     QVERIFY(fixture.prompter.messages.front().find("Custom.srml") != std::string::npos);
+}
+
+// A FIFO named like a card's picture would hold the window open forever if
+// the picture were read as a plain file: it is refused, naming the file.
+void ReferenceTest::aFifoForACardsPictureIsRefused()
+{
+    ProgramFixture fixture;
+    fixture.home().writeRaw("descriptions/Custom.srml", customDocument());
+    const auto window = fixture.start();
+    const auto deck = window->state().selectedDeckFolder();
+    const auto picture = cardPicturePath(deck, kNormal, "5");
+    std::filesystem::remove(picture);
+    QCOMPARE(::mkfifo(picture.c_str(), 0600), 0);
+    showPageOf(window->findChild<CardDescriptionsEditorPage*>());
+    clickListEntry(window.get(), "ListBox4", QStringLiteral("Title 5"));
+    QCOMPARE(fixture.prompter.messages.size(), std::size_t(1));
+    QVERIFY(fixture.prompter.messages.front().find(picture.filename().string()) !=
+            std::string::npos);
 }
 
 void ReferenceTest::arrowKeysLoadTheCardTheyMoveTo()
