@@ -1,6 +1,7 @@
 #include "core/app/SettingsFile.h"
 
 #include "core/Numbers.h"
+#include "core/cards/Card.h"
 #include "core/srml/DescriptionSources.h"
 #include "core/srml/SpreadDocument.h"
 #include "core/srml/TitleSet.h"
@@ -327,7 +328,7 @@ void selectFirstDeckIfNone(Preferences& p, const std::vector<std::string>& decks
 SettingsLists settingsListsOf(const ProgramFolder& folder)
 {
     SettingsLists lists;
-    lists.decks = listFolders(folder.cards());
+    lists.decks = listDecks(folder);
     lists.descriptionSources = listDescriptionSources(folder);
     lists.spreadCount = static_cast<int>(listSpreads(folder).size());
     return lists;

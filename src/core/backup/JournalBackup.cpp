@@ -5,6 +5,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalArchive.h"
 #include "core/backup/Sha256.h"
+#include "core/cards/Card.h"
 #include "core/diary/SyncNames.h"
 
 #include <algorithm>
@@ -48,7 +49,8 @@ void addDeckFiles(const ProgramFolder& folder, const std::string& relative, int 
     if (depth == 0)
         return;
     for (const std::string& sub : listFolders(folder.root() / relative))
-        addDeckFiles(folder, relative + "/" + sub, depth - 1, names);
+        if (!isImportWorkFolder(sub))
+            addDeckFiles(folder, relative + "/" + sub, depth - 1, names);
 }
 
 // What the libarchive writer hands on: the save path's sink, and the first

@@ -1,5 +1,7 @@
 #include "core/cards/Card.h"
 
+#include "core/TextFile.h"
+
 #include <algorithm>
 
 namespace kestrava {
@@ -51,6 +53,18 @@ Compatibility checkCompatibility(std::string_view deckSize, int spreadCards)
     if (deckSize == "78")
         return Compatibility::Deal;
     return Compatibility::NotADeck;
+}
+
+bool isImportWorkFolder(std::string_view name)
+{
+    return name.starts_with(".import-") || name.starts_with(".replaced-");
+}
+
+std::vector<std::string> listDecks(const ProgramFolder& folder)
+{
+    std::vector<std::string> decks = listFolders(folder.cards());
+    std::erase_if(decks, [](const std::string& name) { return isImportWorkFolder(name); });
+    return decks;
 }
 
 } // namespace kestrava

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrava {
 
@@ -29,6 +30,11 @@ std::string upperCaseWord(std::string_view orientationWord);
 std::filesystem::path cardPicturePath(const std::filesystem::path& deckFolder,
                                       std::string_view orientationWord,
                                       std::string_view identifier);
+// The decks: the folders of cards/, in list order, without the hidden work
+// folders of an import under way or killed (".import-…", ".replaced-…").
+std::vector<std::string> listDecks(const ProgramFolder& folder);
+bool isImportWorkFolder(std::string_view name);
+
 // The deck's own back.jpg when it exists, otherwise cards/back.jpg.
 std::filesystem::path cardBackPath(const ProgramFolder& folder,
                                    const std::filesystem::path& deckFolder);

@@ -8,8 +8,12 @@
 #include "core/reading/PageFrame.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace kestrava {
 
@@ -367,6 +371,39 @@ std::string checkedDeckName(std::string_view name)
     return deck;
 }
 
+void clearStaleImports(const fs::path& cards)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(cards, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const bool building = name.starts_with(".import-");
+        const bool replaced = name.starts_with(".replaced-");
+        if (!building && !replaced)
+            continue;
+        // "-PID-N" at the end, after the deck's own name.
+        const std::size_t lastDash = name.rfind('-');
+        const std::size_t pidDash = lastDash == std::string::npos || lastDash == 0
+                                        ? std::string::npos
+                                        : name.rfind('-', lastDash - 1);
+        const std::size_t prefix = building ? 8 : 10;
+        if (pidDash == std::string::npos || pidDash < prefix)
+            continue;
+        long pid = 0;
+        const char* first = name.data() + pidDash + 1;
+        const char* last = name.data() + lastDash;
+        const auto [stop, parsed] = std::from_chars(first, last, pid);
+        if (parsed != std::errc() || stop != last || pid <= 0 || pid == ::getpid() ||
+            !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH))
+            continue;
+        std::error_code ignored;
+        const fs::path deck = cards / name.substr(prefix, pidDash - prefix);
+        if (replaced && !fs::exists(fs::symlink_status(deck, ignored)))
+            fs::rename(it->path(), deck, ignored);
+        else
+            fs::remove_all(it->path(), ignored);
+    }
+}
+
 std::string replaceDeckQuestion(const std::string& name)
 {
     return "There is already a deck \"" + name + "\". Replace it with the imported pictures?";
@@ -392,13 +429,15 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
     if (replacing && prompter.ask(replaceDeckQuestion(deck)) != Answer::Yes)
         return ImportOutcome::Kept;
 
-    const fs::path building = freeSibling(cards, ".import-" + deck + "-");
+    clearStaleImports(cards);
+    const std::string mine = "-" + std::to_string(::getpid()) + "-";
+    const fs::path building = freeSibling(cards, ".import-" + deck + mine);
     try {
         fs::create_directories(cards);
         Steps steps(progress, static_cast<int>(plan.normal.size()) + 1 + (plan.back ? 1 : 0));
         buildDeck(building, plan, information, decode, steps);
         if (replacing) {
-            const fs::path old = freeSibling(cards, ".replaced-" + deck + "-");
+            const fs::path old = freeSibling(cards, ".replaced-" + deck + mine);
             fs::rename(target, old);
             try {
                 fs::rename(building, target);

@@ -125,4 +125,11 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
 // The question asked before an existing deck is replaced.
 std::string replaceDeckQuestion(const std::string& name);
 
+// What imports killed part way left in the cards folder: a deck being built
+// (".import-NAME-PID-N") is removed, and a deck being replaced
+// (".replaced-NAME-PID-N") goes back to its name when nothing took it, once
+// the process that made them no longer runs. Such folders are never listed
+// as decks (listDecks) nor backed up.
+void clearStaleImports(const std::filesystem::path& cards);
+
 } // namespace kestrava

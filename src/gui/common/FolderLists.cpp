@@ -1,6 +1,7 @@
 #include "gui/common/FolderLists.h"
 
 #include "core/TextFile.h"
+#include "core/cards/Card.h"
 #include "core/srml/DescriptionSources.h"
 #include "core/srml/SpreadDocument.h"
 
@@ -27,7 +28,7 @@ void FolderLists::read(bool spreadsRebuilt)
     spreadsRebuilt = spreadsRebuilt || !m_read || spreads != m_spreads;
     m_read = true;
     m_spreads = std::move(spreads);
-    m_decks = listFolders(m_folder.cards());
+    m_decks = listDecks(m_folder);
     m_sources = listDescriptionSources(m_folder);
     if (spreadsRebuilt)
         emit this->spreadsRebuilt();

@@ -2,12 +2,15 @@
 
 #include "core/Error.h"
 #include "core/Prompter.h"
+#include "core/cards/Card.h"
 #include "support/PictureFixtures.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kestrava::test {
 namespace {
@@ -515,6 +518,36 @@ TEST_F(ImportFolder, BadNamesAndIncompletePlansAreRefused)
     fs::remove(source / "ar03.jpg");
     EXPECT_THROW(importDeck(home.folder(), "Trumps", plan(), {}, decode, yes), Error);
     EXPECT_FALSE(fs::exists(home.folder().cards()));
+}
+
+// What an import killed part way leaves in the cards folder is never listed
+// as a deck, and the next import clears it once its process is gone: a deck
+// being built goes, a deck being replaced comes back under its name.
+TEST(DeckImports, WhatAKilledImportLeftIsNotADeckAndIsCleared)
+{
+    const TempProgramFolder home;
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string gone = "-" + std::to_string(child) + "-0";
+    const fs::path cards = home.folder().cards();
+    home.writeRaw("cards/Mine/normal/1.jpg", "mine");
+    home.writeRaw("cards/.import-New-Deck" + gone + "/normal/1.jpg", "partial");
+    home.writeRaw("cards/.replaced-Old" + gone + "/normal/1.jpg", "the old deck");
+    home.writeRaw("cards/.replaced-Mine" + gone + "/normal/1.jpg", "an older Mine");
+    const std::string running = "-" + std::to_string(::getpid()) + "-0";
+    home.writeRaw("cards/.import-Busy" + running + "/normal/1.jpg", "under way");
+    EXPECT_EQ(listDecks(home.folder()), std::vector<std::string>{"Mine"});
+
+    clearStaleImports(cards);
+    EXPECT_FALSE(fs::exists(cards / (".import-New-Deck" + gone)));
+    EXPECT_EQ(home.readRaw("cards/Old/normal/1.jpg"), "the old deck");
+    EXPECT_EQ(home.readRaw("cards/Mine/normal/1.jpg"), "mine");
+    EXPECT_FALSE(fs::exists(cards / (".replaced-Mine" + gone)));
+    EXPECT_TRUE(fs::exists(cards / (".import-Busy" + running))) << "this process still runs";
+    EXPECT_EQ(listDecks(home.folder()), (std::vector<std::string>{"Mine", "Old"}));
 }
 
 } // namespace
