@@ -67,4 +67,17 @@ std::vector<std::string> listDecks(const ProgramFolder& folder)
     return decks;
 }
 
+int deckSizeOf(CardSet cardSet)
+{
+    switch (cardSet) {
+    case CardSet::Majors22:
+        return kMajorCards;
+    case CardSet::Minors56:
+        return kAllCards - kMajorCards;
+    case CardSet::All78:
+        break;
+    }
+    return kAllCards;
+}
+
 } // namespace kestrava

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ProgramFolder.h"
+#include "core/app/Preferences.h"
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,9 @@ namespace kestrava {
 constexpr int kBlankCard = 0;
 constexpr int kMajorCards = 22;
 constexpr int kAllCards = 78;
+
+// How many cards the card set deals from: 22, 56 or 78.
+int deckSizeOf(CardSet cardSet);
 
 inline constexpr std::string_view kNormal = "normal";
 inline constexpr std::string_view kReversed = "reversed";

@@ -18,15 +18,7 @@ TablePoint choicePlace(int designLeft, int designTop)
 
 int shownBacks(CardSet set)
 {
-    switch (set) {
-    case CardSet::Majors22:
-        return kMajorCards;
-    case CardSet::Minors56:
-        return kAllCards - kMajorCards;
-    case CardSet::All78:
-        break;
-    }
-    return kAllCards;
+    return deckSizeOf(set);
 }
 
 bool stripScrolls(CardSet set)

@@ -88,18 +88,6 @@ namespace kestrava {
 
 namespace {
 
-std::string_view withoutOuterBlanks(std::string_view text)
-{
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // `word` is already folded by foldLetters.
 bool containsWord(std::string_view text, std::string_view word)
 {

@@ -67,22 +67,10 @@ Lines plainSection(const Lines& document, const Sections& sections, Section s)
     return lines;
 }
 
-std::string_view trimmedView(std::string_view text)
-{
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-    };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Whether the reading is of the filter's person, or the filter has none.
 bool ofPerson(const StatsFilter& filter, const CountedReading& reading)
 {
-    return !filter.person || trimmedView(*filter.person).empty() ||
+    return !filter.person || withoutOuterBlanks(*filter.person).empty() ||
            samePerson(reading.person, *filter.person);
 }
 
@@ -225,13 +213,13 @@ std::string foldLetters(std::string_view text)
 
 std::string personKey(std::string_view name)
 {
-    return foldLetters(trimmedView(name));
+    return foldLetters(withoutOuterBlanks(name));
 }
 
 bool samePerson(std::string_view a, std::string_view b)
 {
-    a = trimmedView(a);
-    b = trimmedView(b);
+    a = withoutOuterBlanks(a);
+    b = withoutOuterBlanks(b);
     return a.size() == b.size() && (a == b || foldLetters(a) == foldLetters(b));
 }
 
@@ -243,7 +231,7 @@ std::vector<std::string> personNames(const ReadingCollection& collection, const 
             continue;
         std::string key = personKey(reading.person);
         if (!key.empty() && byKey.find(key) == byKey.end())
-            byKey.emplace(std::move(key), std::string(trimmedView(reading.person)));
+            byKey.emplace(std::move(key), std::string(withoutOuterBlanks(reading.person)));
     }
     std::vector<std::string> names;
     for (auto& [key, name] : byKey)

@@ -311,19 +311,6 @@ int knownDeck(int deckSize)
 
 } // namespace
 
-int deckSizeOf(CardSet cardSet)
-{
-    switch (cardSet) {
-    case CardSet::Majors22:
-        return kMajorCards;
-    case CardSet::Minors56:
-        return kAllCards - kMajorCards;
-    case CardSet::All78:
-        break;
-    }
-    return kAllCards;
-}
-
 bool inDeck(int card, int deckSize)
 {
     if (card <= kBlankCard || card > kAllCards)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Preferences.h"
+#include "core/cards/Card.h"
 #include "core/stats/CardStatistics.h"
 
 #include <cstddef>
@@ -19,8 +20,8 @@ namespace kestrava {
 // A card outside the deck (a major in a reading of a 56-card deck laid before
 // the deck changed) and the blank card are not tested and not counted among a
 // reading's k cards; blank cards are counted apart. A card laid twice in one
-// reading counts once there. Any other deck size is taken as 78.
-int deckSizeOf(CardSet cardSet);
+// reading counts once there. Any other deck size is taken as 78. The deck of
+// a card set is deckSizeOf (core/cards/Card.h).
 bool inDeck(int card, int deckSize);
 
 // The significance level of every test, after the correction.
