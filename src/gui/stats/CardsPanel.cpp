@@ -7,6 +7,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
+#include "gui/stats/PatternReadings.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -36,8 +37,6 @@ namespace kestrava {
 
 namespace {
 
-constexpr int kStoreRole = Qt::UserRole;
-constexpr int kEntryRole = Qt::UserRole + 1;
 constexpr int kCardRole = Qt::UserRole + 2;
 
 } // namespace
@@ -139,7 +138,7 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
             showCard(item->data(kCardRole).toInt());
     });
     connect(m_readings, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { loadReading(item); });
+            [this](QTreeWidgetItem* item) { loadMarkedReading(m_state, item); });
 }
 
 void CardsPanel::describeChart(const QString& figures)
@@ -295,8 +294,7 @@ void CardsPanel::showCard(int card)
             m_readings,
             {toQt(found.entry), found.store == Store::Diary ? tr("Diary") : tr("Database"),
              toQt(found.dateTime), position});
-        item->setData(0, kStoreRole, found.store == Store::Diary ? 2 : 1);
-        item->setData(0, kEntryRole, QByteArray::fromStdString(found.entry));
+        markReading(item, found.store, found.entry);
     }
 }
 
@@ -341,16 +339,6 @@ void CardsPanel::showSpread()
             m_positions->setItem(static_cast<int>(row), column, item);
         }
     }
-}
-
-void CardsPanel::loadReading(QTreeWidgetItem* item)
-{
-    if (!item)
-        return;
-    const Store store = storeOfSetting(item->data(0, kStoreRole).toInt());
-    const std::string entry = item->data(0, kEntryRole).toByteArray().toStdString();
-    guarded(m_state.prompter(),
-            [&] { m_state.session().loadEntry(ReadingStore(m_state.folder(), store), entry); });
 }
 
 } // namespace kestrava

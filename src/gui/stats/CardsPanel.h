@@ -40,7 +40,6 @@ private:
     void showCard(int card);
     void fillSpreads();
     void showSpread();
-    void loadReading(QTreeWidgetItem* item);
 
     AppState& m_state;
     std::optional<int> m_card;

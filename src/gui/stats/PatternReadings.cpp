@@ -32,7 +32,8 @@ PatternReadings::PatternReadings(AppState& state, QWidget* parent)
                                header()->sectionSizeHint(0)));
     setColumnWidth(1, std::max(metrics.horizontalAdvance(tr("Database")) + metrics.height(),
                                header()->sectionSizeHint(1)));
-    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { load(item); });
+    connect(this, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { loadMarkedReading(m_state, item); });
 }
 
 void PatternReadings::showReadings(const ReadingCollection& collection,
@@ -57,8 +58,7 @@ void PatternReadings::showReadings(const ReadingCollection& collection,
             new QTreeWidgetItem(this, {toQt(reading.entry),
                                        reading.store == Store::Diary ? tr("Diary") : tr("Database"),
                                        toQt(reading.dateTime)});
-        item->setData(0, kStoreRole, reading.store == Store::Diary ? 2 : 1);
-        item->setData(0, kEntryRole, QByteArray::fromStdString(reading.entry));
+        markReading(item, reading.store, reading.entry);
     }
     if (topLevelItemCount() > 0)
         setCurrentItem(topLevelItem(0));
@@ -70,14 +70,20 @@ void PatternReadings::showNothing(const QString& whose)
     setAccessibleName(whose);
 }
 
-void PatternReadings::load(QTreeWidgetItem* item)
+void markReading(QTreeWidgetItem* item, Store store, const std::string& entry)
+{
+    item->setData(0, kStoreRole, store == Store::Diary ? 2 : 1);
+    item->setData(0, kEntryRole, QByteArray::fromStdString(entry));
+}
+
+void loadMarkedReading(AppState& state, const QTreeWidgetItem* item)
 {
     if (!item)
         return;
     const Store store = storeOfSetting(item->data(0, kStoreRole).toInt());
     const std::string entry = item->data(0, kEntryRole).toByteArray().toStdString();
-    guarded(m_state.prompter(),
-            [&] { m_state.session().loadEntry(ReadingStore(m_state.folder(), store), entry); });
+    guarded(state.prompter(),
+            [&] { state.session().loadEntry(ReadingStore(state.folder(), store), entry); });
 }
 
 } // namespace kestrava

@@ -4,6 +4,7 @@
 
 #include <QTreeWidget>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace kestrava {
@@ -26,9 +27,12 @@ public:
     void showNothing(const QString& whose);
 
 private:
-    void load(QTreeWidgetItem* item);
-
     AppState& m_state;
 };
+
+// A row of a list of readings carries its store and entry; Enter on it loads
+// that reading onto the Card Table.
+void markReading(QTreeWidgetItem* item, Store store, const std::string& entry);
+void loadMarkedReading(AppState& state, const QTreeWidgetItem* item);
 
 } // namespace kestrava
