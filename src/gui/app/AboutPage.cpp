@@ -118,8 +118,9 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     connect(check, &QPushButton::clicked, this, &AboutPage::checkForUpdatesNow);
     connect(download, &QPushButton::clicked, this,
             [this] { m_state.openSitePage(QStringLiteral("/en/downloads/")); });
-    auto* binder = new Binder(state, this);
-    binder->onRefresh([this] { m_lastCheck->setText(toQt(m_state.preferences.lastUpdateCheck)); });
+    auto* binder = new Binder(state.preferences(), this);
+    binder->onRefresh(
+        [this] { m_lastCheck->setText(toQt(m_state.preferences().get().lastUpdateCheck)); });
     binder->refresh();
 }
 
@@ -136,8 +137,8 @@ void AboutPage::checkForUpdatesNow()
     if (!newest)
         return;
     m_newest->setText(toQt(*newest));
-    m_state.preferences.lastUpdateCheck = toBytes(nowText(m_state.clock()));
-    m_state.announcePreferences();
+    const std::string checked = toBytes(nowText(m_state.clock()));
+    m_state.preferences().update([&](Preferences& p) { p.lastUpdateCheck = checked; });
 }
 
 bool AboutPage::eventFilter(QObject* watched, QEvent* event)

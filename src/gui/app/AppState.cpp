@@ -2,10 +2,10 @@
 
 #include "core/Error.h"
 #include "core/cards/Card.h"
-#include "core/diary/FileNameTemplate.h"
 #include "core/reading/Deal.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/StoreIndexModel.h"
+#include "gui/models/FileNamePreview.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 #include "gui/reference/TitleSetModel.h"
@@ -13,34 +13,21 @@
 namespace kestrava {
 
 AppState::AppState(Services services, QObject* parent)
-    : QObject(parent), m_services(std::move(services)),
+    : QObject(parent), m_services(std::move(services)), m_preferences(new PreferencesModel(this)),
       m_lists(new FolderLists(m_services.folder, this)),
-      m_spread(new SelectedSpread(preferences, *m_lists, this)),
+      m_spread(new SelectedSpread(*m_preferences, *m_lists, this)),
       m_session(new ReadingSession(*this, this)),
       m_titles(new TitleSetModel(m_services.folder, this)),
       m_databaseIndex(new StoreIndexModel(m_services.folder, Store::Database, this)),
-      m_diaryIndex(new StoreIndexModel(m_services.folder, Store::Diary, this))
+      m_diaryIndex(new StoreIndexModel(m_services.folder, Store::Diary, this)),
+      m_fileName(new FileNamePreview(*m_preferences, *m_spread, this))
 {
-    // The report's headings and what the pictures say, in the interface language.
-    words.spreadHeading = tr("Spread").toStdString();
-    words.readingHeading = tr("Reading").toStdString();
-    words.cardWord = tr("Card").toStdString();
-    words.backLink = tr("back").toStdString();
-    words.questionCaption = tr("Question").toStdString();
-    words.dateCaption = tr("Date").toStdString();
-    words.nameCaption = tr("Name").toStdString();
-    spoken.layout = tr("Layout of %1: %2 cards");
-    spoken.cardTable = tr("Card Table: %1");
-    spoken.normal = tr("normal");
-    spoken.reversed = tr("reversed");
-    spoken.blank = tr("blank");
+}
 
-    // Connected before any page, so the pages that hear the change find the
-    // indexes up to date.
-    connect(this, &AppState::savedReadingsChanged, this, [this] {
-        m_databaseIndex->refreshIfRead();
-        m_diaryIndex->refreshIfRead();
-    });
+void AppState::storesWritten() const
+{
+    m_databaseIndex->written();
+    m_diaryIndex->written();
 }
 
 StoreIndexModel& AppState::storeIndex(Store store) const
@@ -55,9 +42,10 @@ std::optional<std::string> AppState::selectedSpread() const
 
 std::filesystem::path AppState::selectedDeckFolder() const
 {
-    if (!preferences.selectedDeck)
+    const auto& deck = m_preferences->get().selectedDeck;
+    if (!deck)
         throw Error(std::string(kNoDeckMessage));
-    return folder().deckFolder(*preferences.selectedDeck);
+    return folder().deckFolder(*deck);
 }
 
 std::filesystem::path AppState::reportFile() const
@@ -73,21 +61,6 @@ std::filesystem::path AppState::previewFile() const
 std::vector<std::string> AppState::titleList() const
 {
     return m_titles->titleList();
-}
-
-void AppState::regenerateFileName()
-{
-    regenerateFileName(clock().now());
-}
-
-void AppState::regenerateFileName(const DateTime& now)
-{
-    const auto name =
-        generateFileName(preferences.fileNameTemplate, preferences.dateTimeFormatText(),
-                         selectedSpread(), preferences.querentName, now);
-    if (name)
-        fileNamePreview = *name;
-    announcePreferences();
 }
 
 void AppState::openSitePage(const QString& path) const

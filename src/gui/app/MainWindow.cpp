@@ -16,6 +16,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/diary/MyReadingsPage.h"
 #include "gui/diary/ReadingsEditorPage.h"
+#include "gui/models/FileNamePreview.h"
 #include "gui/preferences/CardsOptionsPage.h"
 #include "gui/preferences/PreferencesPage.h"
 #include "gui/reading/NewReadingPage.h"
@@ -179,7 +180,7 @@ void MainWindow::buildPages()
     connect(m_manualChoice, &ManualChoicePanel::finished, this, [this] {
         if (!m_state->session().hasRendering())
             return;
-        showReadingPage(m_state->preferences.fullScreenCardTable);
+        showReadingPage(m_state->preferences().get().fullScreenCardTable);
         // The focus goes from the hidden "Continue" to the cards laid.
         m_cardTable->focusView();
     });
@@ -219,15 +220,16 @@ void MainWindow::initialise()
     lists.decks = state.lists().decks();
     lists.descriptionSources = state.lists().sources();
     lists.spreadCount = static_cast<int>(state.lists().spreads().size());
-    loadSettings(state.folder(), lists, state.preferences);
-    selectFirstDeckIfNone(state.preferences, state.lists().decks());
-    state.announcePreferences();
-    state.regenerateFileName();
+    Preferences preferences;
+    loadSettings(state.folder(), lists, preferences);
+    selectFirstDeckIfNone(preferences, state.lists().decks());
+    state.preferences().set(std::move(preferences));
+    state.fileNamePreview().regenerate(state.clock().now());
     placeWindow();
 
     const bool ready = guarded(state.prompter(), [&] {
         m_newReading->showSelectedSpread();
-        state.titles().load(state.preferences.defaultTitles);
+        state.titles().load(state.preferences().get().defaultTitles);
         m_decks->showDeck();
         openCommandLineDocument();
     });
@@ -241,7 +243,7 @@ void MainWindow::initialise()
 
 void MainWindow::placeWindow()
 {
-    const Preferences& p = m_state->preferences;
+    const Preferences& p = m_state->preferences().get();
     if (p.rememberWindowPosition) {
         move(p.windowLeft, p.windowTop);
         return;
@@ -372,12 +374,13 @@ void MainWindow::afterFirstPaint()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Preferences& p = m_state->preferences;
     // Full screen is not kept; the window's place is the one it returns to.
     const QPoint place = m_fullScreenOwner ? m_windowedPlace : pos();
-    p.windowLeft = place.x();
-    p.windowTop = place.y();
-    saveSettings(m_state->folder(), p);
+    m_state->preferences().update([&](Preferences& p) {
+        p.windowLeft = place.x();
+        p.windowTop = place.y();
+    });
+    saveSettings(m_state->folder(), m_state->preferences().get());
     event->accept();
 }
 

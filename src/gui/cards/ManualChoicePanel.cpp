@@ -9,6 +9,7 @@
 #include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 
@@ -196,10 +197,11 @@ ManualChoicePanel::ManualChoicePanel(AppState& state, QWidget* parent)
 void ManualChoicePanel::start(const std::string& question)
 {
     m_returnFocus = window()->focusWidget();
-    Preferences& p = m_state.preferences;
-    p.repeatCards = false;
-    p.useBlankCards = false;
-    m_state.announcePreferences();
+    m_state.preferences().update([](Preferences& p) {
+        p.repeatCards = false;
+        p.useBlankCards = false;
+    });
+    const Preferences& p = m_state.preferences().get();
     m_stripScroll->horizontalScrollBar()->setValue(0);
     ReadingSession& session = m_state.session();
     session.setManualChoice(true);
@@ -273,7 +275,7 @@ void ManualChoicePanel::pick(int back)
         const int position = m_choice.picked();
         // The face is read before the back moves, so a missing picture lays nothing.
         QPixmap face;
-        if (!m_state.preferences.faceDown)
+        if (!m_state.preferences().get().faceDown)
             face = readPixmap(m_choice.cardPicture(m_state.session().deckFolder(), position));
         if (!m_choice.pick(back))
             return;
@@ -383,7 +385,7 @@ void ManualChoicePanel::nameBack(int back)
         id < static_cast<int>(titles.size()))
         title = toQt(titles[static_cast<std::size_t>(id)]);
     const std::string& side = m_choice.orientation(position);
-    const SpokenWords& words = m_state.spoken;
+    const SpokenWords words = spokenWords();
     const QString orientation = side == kReversed ? words.reversed
                                 : side == kBlank  ? words.blank
                                 : side == kNormal ? words.normal

@@ -1,7 +1,7 @@
 #include "gui/common/Binder.h"
 
-#include "gui/app/AppState.h"
 #include "gui/common/Texts.h"
+#include "gui/models/PreferencesModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,31 +11,29 @@
 
 namespace kestrava {
 
-Binder::Binder(AppState& state, QObject* parent) : QObject(parent), m_state(state)
+Binder::Binder(PreferencesModel& model, QObject* parent) : QObject(parent), m_model(model)
 {
-    connect(&state, &AppState::preferencesChanged, this, &Binder::refresh);
+    connect(&model, &PreferencesModel::changed, this, &Binder::refresh);
 }
 
 void Binder::bind(QCheckBox* box, bool Preferences::*member)
 {
     connect(box, &QCheckBox::toggled, this, [this, member](bool checked) {
-        m_state.preferences.*member = checked;
-        m_state.announcePreferences();
+        write([member, checked](Preferences& p) { p.*member = checked; });
     });
     m_refreshers.push_back([this, box, member] {
         const QSignalBlocker blocker(box);
-        box->setChecked(m_state.preferences.*member);
+        box->setChecked(model().*member);
     });
 }
 
 void Binder::bind(QLineEdit* edit, std::string Preferences::*member)
 {
     connect(edit, &QLineEdit::textChanged, this, [this, member](const QString& text) {
-        m_state.preferences.*member = toBytes(text);
-        m_state.announcePreferences();
+        write([member, bytes = toBytes(text)](Preferences& p) { p.*member = bytes; });
     });
     m_refreshers.push_back([this, edit, member] {
-        const QString text = toQt(m_state.preferences.*member);
+        const QString text = toQt(model().*member);
         if (edit->text() != text) {
             const QSignalBlocker blocker(edit);
             edit->setText(text);
@@ -46,33 +44,33 @@ void Binder::bind(QLineEdit* edit, std::string Preferences::*member)
 void Binder::bind(QComboBox* list, int Preferences::*member)
 {
     connect(list, &QComboBox::currentIndexChanged, this, [this, member](int index) {
-        m_state.preferences.*member = index;
-        m_state.announcePreferences();
+        write([member, index](Preferences& p) { p.*member = index; });
     });
     m_refreshers.push_back([this, list, member] {
         const QSignalBlocker blocker(list);
-        list->setCurrentIndex(m_state.preferences.*member);
+        list->setCurrentIndex(model().*member);
     });
 }
 
 void Binder::bind(QTabWidget* pages, int Preferences::*member)
 {
-    connect(pages, &QTabWidget::currentChanged, this,
-            [this, member](int index) { m_state.preferences.*member = index; });
+    connect(pages, &QTabWidget::currentChanged, this, [this, member](int index) {
+        write([member, index](Preferences& p) { p.*member = index; });
+    });
     m_refreshers.push_back([this, pages, member] {
         const QSignalBlocker blocker(pages);
-        pages->setCurrentIndex(m_state.preferences.*member);
+        pages->setCurrentIndex(model().*member);
     });
 }
 
-Preferences& Binder::model()
+const Preferences& Binder::model() const
 {
-    return m_state.preferences;
+    return m_model.get();
 }
 
-void Binder::announce()
+void Binder::write(const std::function<void(Preferences&)>& change)
 {
-    m_state.announcePreferences();
+    m_model.update(change);
 }
 
 void Binder::onRefresh(std::function<void()> refresh)

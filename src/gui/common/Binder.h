@@ -16,17 +16,17 @@ class QTabWidget;
 
 namespace kestrava {
 
-class AppState;
+class PreferencesModel;
 
-// Two-way bindings between controls and the preference model: a user's
-// change writes the model and announces it; an announcement refreshes every
-// bound control without echoing back.
+// Two-way bindings between controls and the preferences model: a user's
+// change writes the model, which announces it; an announcement refreshes
+// every bound control without echoing back.
 class Binder : public QObject
 {
     Q_OBJECT
 
 public:
-    Binder(AppState& state, QObject* parent);
+    Binder(PreferencesModel& model, QObject* parent);
 
     void bind(QCheckBox* box, bool Preferences::*member);
     void bind(QLineEdit* edit, std::string Preferences::*member);
@@ -42,8 +42,7 @@ public:
             connect(button, &QRadioButton::toggled, this, [this, member, value = value](bool on) {
                 if (!on)
                     return;
-                model().*member = value;
-                announce();
+                write([member, value](Preferences& p) { p.*member = value; });
             });
         }
         m_refreshers.push_back([this, choices, member] {
@@ -62,10 +61,10 @@ public:
     void refresh();
 
 private:
-    Preferences& model();
-    void announce();
+    const Preferences& model() const;
+    void write(const std::function<void(Preferences&)>& change);
 
-    AppState& m_state;
+    PreferencesModel& m_model;
     std::vector<std::function<void()>> m_refreshers;
 };
 

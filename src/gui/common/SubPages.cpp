@@ -18,7 +18,7 @@ QTabWidget* addSubPages(QWidget* page, AppState& state, const QString& name,
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);
-    auto* binder = new Binder(state, page);
+    auto* binder = new Binder(state.preferences(), page);
     binder->bind(pages, member);
     binder->refresh();
     return pages;

@@ -5,6 +5,7 @@
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/models/FileNamePreview.h"
 #include "gui/reference/TitleSetModel.h"
 
 #include <optional>
@@ -81,20 +82,20 @@ void reloadRestoredJournal(AppState& state)
         new AsRead(state, std::move(now));
 
     state.lists().refresh();
-    // The store indexes read so far look at their folders again first.
-    state.announceSavedReadings();
+    // The store indexes read so far look at their folders again.
+    state.storesWritten();
     if (settingsChanged) {
         // As a start reads them: the defaults, then the files.
         const SettingsLists lists = settingsListsOf(state.folder());
         Preferences preferences;
         loadSettings(state.folder(), lists, preferences);
         selectFirstDeckIfNone(preferences, lists.decks);
-        state.preferences = std::move(preferences);
-        state.regenerateFileName();
+        state.preferences().set(std::move(preferences));
+        state.fileNamePreview().regenerate(state.clock().now());
     }
     DailyBackup::of(state).reread();
     if (titlesChanged)
-        state.titles().load(state.preferences.defaultTitles);
+        state.titles().load(state.preferences().get().defaultTitles);
 }
 
 } // namespace kestrava

@@ -180,7 +180,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
             [this](const QString& text) { narrow([&] { search(text); }); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportJournal(); });
     // Another title set names the cards otherwise.
-    connect(&state, &AppState::preferencesChanged, this, [this] {
+    connect(&state.preferences(), &PreferencesModel::changed, this, [this] {
         m_titles.reset();
         if (!m_filter->text().isEmpty())
             narrow([&] { search(m_filter->text()); });
@@ -229,14 +229,12 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     connect(m_compare, &QPushButton::clicked, this, &MyReadingsPage::compareVersions);
     connect(m_removeAll, &QPushButton::clicked, this, &MyReadingsPage::Button11Click);
     connect(m_unlock, &QCheckBox::clicked, this, &MyReadingsPage::CheckBoxRemoveAllUnlockedClick);
-    // The indexes are already refreshed when this is heard.
-    connect(&state, &AppState::savedReadingsChanged, this, &MyReadingsPage::listRefreshed);
 
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->bind<int>({{m_database, 1}, {m_diary, 2}}, &Preferences::savedReadingsStore);
     // Turning either store on, by a click or from code, shows that store.
     binder->onRefresh([this] {
-        const Store store = storeOfSetting(m_state.preferences.savedReadingsStore);
+        const Store store = storeOfSetting(m_state.preferences().get().savedReadingsStore);
         if (store != m_store)
             showStore(store);
     });
@@ -248,7 +246,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     m_calendar->showMonth(today.year, today.month);
     m_calendar->setClock(&state.clock());
     // The store is known before the buttons are set, so its folder is read once.
-    m_store = storeOfSetting(state.preferences.savedReadingsStore);
+    m_store = storeOfSetting(state.preferences().get().savedReadingsStore);
     binder->refresh();
     // A large store is read once the window has shown, not before; the list
     // fills when the read ends, or at the first look that needs it.
@@ -318,10 +316,12 @@ void MyReadingsPage::showStore(Store store)
 {
     m_store = store;
     StoreIndexModel& index = shownIndex();
-    // The note counts the store shown, as it is now.
+    // The list's rules and the note follow the store shown, as it is now.
     disconnect(m_indexChanged);
-    m_indexChanged =
-        connect(&index, &StoreIndexModel::changed, this, &MyReadingsPage::noteOnThisDay);
+    m_indexChanged = connect(&index, &StoreIndexModel::changed, this, [this] {
+        listRefreshed();
+        noteOnThisDay();
+    });
     // A store read before, or being read, shows at once and is looked at
     // again after.
     const bool known = index.isRead() || index.isReading();
@@ -565,7 +565,7 @@ const std::vector<std::string>& MyReadingsPage::cardTitles()
         // Without a title set the cards are found by their numbers only.
         guarded(m_state.prompter(), [&] {
             TitleSet titleSet;
-            loadTitleSet(m_state.folder(), m_state.preferences.defaultTitles, titleSet);
+            loadTitleSet(m_state.folder(), m_state.preferences().get().defaultTitles, titleSet);
             *m_titles = composeTitleList(titleSet);
         });
     }

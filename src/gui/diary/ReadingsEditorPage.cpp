@@ -11,6 +11,7 @@
 #include "gui/common/TextScale.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reference/TitleSetModel.h"
 
@@ -205,9 +206,9 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     connect(&state.session(), &ReadingSession::readingChanged, this,
             &ReadingsEditorPage::rebuildChooser);
     connect(&state.titles(), &TitleSetModel::loaded, this, &ReadingsEditorPage::rebuildChooser);
-    connect(&state, &AppState::preferencesChanged, this, [this] {
-        if (m_state.preferences.selectedDeck != m_deck ||
-            m_state.preferences.defaultTitles != m_defaultTitles)
+    connect(&state.preferences(), &PreferencesModel::changed, this, [this] {
+        const Preferences& p = m_state.preferences().get();
+        if (p.selectedDeck != m_deck || p.defaultTitles != m_defaultTitles)
             rebuildChooser();
     });
     resetPositions();
@@ -309,7 +310,7 @@ void ReadingsEditorPage::describe(int position)
 QString ReadingsEditorPage::sideName(int position) const
 {
     const std::string side = m_editor.orientationAt(position);
-    const SpokenWords& words = m_state.spoken;
+    const SpokenWords words = spokenWords();
     return side == kReversed ? words.reversed
            : side == kBlank  ? words.blank
            : side == kNormal ? words.normal
@@ -318,8 +319,8 @@ QString ReadingsEditorPage::sideName(int position) const
 
 void ReadingsEditorPage::rebuildChooser()
 {
-    m_deck = m_state.preferences.selectedDeck;
-    m_defaultTitles = m_state.preferences.defaultTitles;
+    m_deck = m_state.preferences().get().selectedDeck;
+    m_defaultTitles = m_state.preferences().get().defaultTitles;
     // The operation that rebuilt the titles reports a title set that cannot
     // be read; the chooser then keeps what it holds.
     try {
@@ -402,9 +403,9 @@ void ReadingsEditorPage::takeFields()
 
 void ReadingsEditorPage::announceDiary()
 {
-    m_state.preferences.savedReadingsStore = settingOfStore(Store::Diary);
-    m_state.announcePreferences();
-    m_state.announceSavedReadings();
+    m_state.preferences().update(
+        [](Preferences& p) { p.savedReadingsStore = settingOfStore(Store::Diary); });
+    m_state.storesWritten();
 }
 
 void ReadingsEditorPage::ButtonSaveToDiaryClick()

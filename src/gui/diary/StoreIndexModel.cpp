@@ -255,4 +255,15 @@ void StoreIndexModel::refreshIfRead()
         refresh();
 }
 
+void StoreIndexModel::written()
+{
+    if (m_index.isRead() || isReading()) {
+        settle();
+        takeBackground();
+        m_lookAgain = false;
+        m_index.refresh();
+    }
+    emit changed();
+}
+
 } // namespace kestrava

@@ -52,6 +52,11 @@ public:
     // A refresh only when the index has been read: a store nobody looked at
     // waits for its first look.
     void refreshIfRead();
+    // After the program itself wrote the store (a save, a removal, a
+    // restore): an index already read looks at the folder again, and
+    // `changed` is heard in any case, so whoever shows the store takes
+    // another look at it.
+    void written();
     // The same look on a worker thread, for when the answer can wait: the
     // window goes on meanwhile, and the index takes what was found, and
     // `changed` is heard, on this thread when the look ends. A store not

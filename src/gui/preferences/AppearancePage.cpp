@@ -38,7 +38,7 @@ QGroupBox* checkGroup(Binder* binder, const QString& name, const QString& captio
 
 AppearancePage::AppearancePage(AppState& state, QWidget* parent) : QWidget(parent)
 {
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
 
     auto* report = checkGroup(
         binder, QStringLiteral("GroupBoxReport"), tr("Reading Report"),

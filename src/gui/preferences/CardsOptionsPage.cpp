@@ -16,7 +16,7 @@
 namespace kestrava {
 
 CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
-    : QWidget(parent), m_state(state), m_binder(new Binder(state, this))
+    : QWidget(parent), m_state(state), m_binder(new Binder(state.preferences(), this))
 {
     auto* types = makeGroup(QStringLiteral("GroupBoxCardTypes"), tr("Card Types"), this);
     m_majors =
@@ -75,13 +75,15 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     connect(&state.lists(), &FolderLists::changed, this, &CardsOptionsPage::fillSources);
     connect(m_sources, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         const auto row = static_cast<std::size_t>(m_sources->row(item));
-        auto& checks = m_state.preferences.sourceChecks;
         const std::size_t sources = m_state.lists().sources().size();
-        if (checks.size() < sources)
-            checks.resize(sources, false);
-        if (row < checks.size())
-            checks[row] = item->checkState() == Qt::Checked;
-        m_state.announcePreferences();
+        const bool checked = item->checkState() == Qt::Checked;
+        m_state.preferences().update([&](Preferences& p) {
+            auto& checks = p.sourceChecks;
+            if (checks.size() < sources)
+                checks.resize(sources, false);
+            if (row < checks.size())
+                checks[row] = checked;
+        });
     });
 
     m_binder->bind(blank, &Preferences::useBlankCards);
@@ -89,6 +91,8 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     m_binder->bind(reversed, &Preferences::reversedCards);
     m_binder->bind(repeat, &Preferences::repeatCards);
     m_binder->onRefresh([this] { refresh(); });
+    // The majors are offered or not by the spread selected.
+    connect(&state.spread(), &SelectedSpread::changed, this, &CardsOptionsPage::refresh);
     m_binder->refresh();
 }
 
@@ -108,7 +112,7 @@ void CardsOptionsPage::fillSources()
 
 void CardsOptionsPage::refresh()
 {
-    const Preferences& p = m_state.preferences;
+    const Preferences& p = m_state.preferences().get();
     m_majors->setEnabled(m_state.spread().majorsAllowed());
     // Tab enters the card types on the checked one; the arrow keys move
     // between them. (Set from the settings, Qt would leave the Tab stop on

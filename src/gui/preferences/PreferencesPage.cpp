@@ -30,7 +30,7 @@ PreferencesPage::PreferencesPage(AppState& state, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(pages);
 
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->bind(pages, &Preferences::preferencesPage);
     binder->refresh();
 }

@@ -7,6 +7,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/models/FileNamePreview.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -69,15 +70,17 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(group);
 
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->bind(m_template, &Preferences::fileNameTemplate);
     binder->bind(m_format, &Preferences::dateTimeFormat);
-    binder->onRefresh([this] {
-        const QString text = toQt(m_state.fileNamePreview);
+    binder->refresh();
+    const auto showPreview = [this] {
+        const QString text = toQt(m_state.fileNamePreview().text());
         if (m_preview->text() != text)
             m_preview->setText(text);
-    });
-    binder->refresh();
+    };
+    connect(&state.fileNamePreview(), &FileNamePreview::changed, this, showPreview);
+    showPreview();
 
     connect(m_template, &QLineEdit::textChanged, this, &SaveOptionsPage::LabeledEdit3Change);
     connect(m_format, &QComboBox::activated, this, &SaveOptionsPage::CBDTFChange);
@@ -86,21 +89,28 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
 
 void SaveOptionsPage::LabeledEdit3Change()
 {
-    guarded(m_state.prompter(), [this] { m_state.regenerateFileName(); });
+    regenerate();
 }
 
 void SaveOptionsPage::CBDTFChange()
 {
-    guarded(m_state.prompter(), [this] { m_state.regenerateFileName(); });
+    regenerate();
 }
 
 void SaveOptionsPage::ActionDFNExecute()
 {
     // The format alone does not regenerate; the template's change does.
-    m_state.preferences.dateTimeFormat = 0;
-    m_state.preferences.fileNameTemplate = std::string(kRestoredFileNameTemplate);
-    m_state.announcePreferences();
-    guarded(m_state.prompter(), [this] { m_state.regenerateFileName(); });
+    m_state.preferences().update([](Preferences& p) {
+        p.dateTimeFormat = 0;
+        p.fileNameTemplate = std::string(kRestoredFileNameTemplate);
+    });
+    regenerate();
+}
+
+void SaveOptionsPage::regenerate()
+{
+    guarded(m_state.prompter(),
+            [this] { m_state.fileNamePreview().regenerate(m_state.clock().now()); });
 }
 
 } // namespace kestrava

@@ -22,6 +22,8 @@ private:
     void LabeledEdit3Change();
     void CBDTFChange();
     void ActionDFNExecute();
+    // The preview of the file name, generated anew at the clock's time.
+    void regenerate();
 
     AppState& m_state;
     QLineEdit* m_template;

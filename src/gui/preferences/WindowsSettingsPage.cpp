@@ -28,7 +28,7 @@ QCheckBox* boundCheck(Binder* binder, const char* name, const QString& caption,
 WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
 
     auto* windows = makeGroup(QStringLiteral("GroupBox15"), tr("Window settings"), this);
     auto* windowsLayout = new QVBoxLayout(windows);
@@ -109,12 +109,12 @@ WindowsSettingsPage::WindowsSettingsPage(AppState& state, QWidget* parent)
 
 void WindowsSettingsPage::resetToDefault()
 {
-    const Preferences defaults;
-    Preferences& p = m_state.preferences;
-    p.fullScreenCardTable = defaults.fullScreenCardTable;
-    p.fullScreenManualChoice = defaults.fullScreenManualChoice;
-    p.codePage = defaults.codePage;
-    m_state.announcePreferences();
+    m_state.preferences().update([](Preferences& p) {
+        const Preferences defaults;
+        p.fullScreenCardTable = defaults.fullScreenCardTable;
+        p.fullScreenManualChoice = defaults.fullScreenManualChoice;
+        p.codePage = defaults.codePage;
+    });
 }
 
 } // namespace kestrava

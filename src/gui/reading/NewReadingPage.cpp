@@ -12,6 +12,7 @@
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 
@@ -117,7 +118,7 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
     layout->addWidget(select, 4);
     layout->addWidget(m_views, 6);
 
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->bind(m_name, &Preferences::querentName);
     binder->bind(m_remember, &Preferences::rememberName);
     binder->bind(m_views, &Preferences::spreadViewPage);
@@ -177,7 +178,6 @@ void NewReadingPage::showSelectedSpread()
 void NewReadingPage::ListBox3Click()
 {
     m_state.spread().select(m_spreads->currentRow());
-    m_state.announcePreferences();
     // An error stops the click where it happened, with one message.
     guarded(m_state.prompter(), [this] {
         ActionLSD();
@@ -192,7 +192,7 @@ void NewReadingPage::ActionLSD()
     if (!spread)
         return;
     const SectionSources sources = spreadSources(m_state);
-    const Lines page = spreadDescriptionPage(*spread, m_state.preferences.codePageName(),
+    const Lines page = spreadDescriptionPage(*spread, m_state.preferences().get().codePageName(),
                                              sources.read("DESCRIPTION", "CSS"));
     const auto file = m_state.folder().xfiles() / "tmp0.srml";
     writeLines(file, page);
@@ -215,7 +215,7 @@ void NewReadingPage::ActionLSD()
     }
     m_layout->setPixmap(QPixmap::fromImage(picture));
     // The picture says what it shows: the spread and how many cards it lays.
-    m_layout->setAccessibleName(m_state.spoken.layout.arg(toQt(*spread)).arg(plan.cards.size()));
+    m_layout->setAccessibleName(spokenWords().layout.arg(toQt(*spread)).arg(plan.cards.size()));
     m_layoutBox->horizontalScrollBar()->setValue(0);
     m_layoutBox->verticalScrollBar()->setValue(0);
     if (plan.error)
@@ -273,7 +273,6 @@ void NewReadingPage::adaptCardSet()
         return;
     const int cards = cardCount(spreadSources(m_state).read("CARDS", "CSS"));
     m_state.spread().adaptCardSet(cards);
-    m_state.announcePreferences();
 }
 
 void NewReadingPage::refresh()

@@ -6,6 +6,8 @@
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/common/Texts.h"
+#include "gui/models/FileNamePreview.h"
+#include "gui/models/InterfaceWords.h"
 
 namespace kestrava {
 
@@ -18,9 +20,11 @@ void ReadingSession::deal(const std::string& question)
     const auto spread = m_state.selectedSpread();
     if (!spread)
         return;
-    Preferences& preferences = m_state.preferences;
-    const DealPreparation preparation =
-        prepareDeal(m_state.folder(), preferences, preferences.selectedDeck, *spread);
+    DealPreparation preparation;
+    m_state.preferences().update([&](Preferences& p) {
+        const auto deck = p.selectedDeck;
+        preparation = prepareDeal(m_state.folder(), p, deck, *spread);
+    });
     switch (preparation.compatibility) {
     case Compatibility::TooFewCards:
         m_state.prompter().tell(kTooFewCardsMessage);
@@ -28,12 +32,10 @@ void ReadingSession::deal(const std::string& question)
     case Compatibility::NotADeck:
         return;
     case Compatibility::DealMajorsOnly:
-        m_state.announcePreferences();
-        break;
     case Compatibility::Deal:
         break;
     }
-    m_shuffle = buildAndShuffle(preferences, m_state.clock().shuffleSeed());
+    m_shuffle = buildAndShuffle(m_state.preferences().get(), m_state.clock().shuffleSeed());
     dealLastShuffle(question);
 }
 
@@ -42,7 +44,7 @@ void ReadingSession::dealLastShuffle(const std::string& question)
     const auto spread = m_state.selectedSpread();
     if (!spread)
         return;
-    const Preferences& preferences = m_state.preferences;
+    const Preferences& preferences = m_state.preferences().get();
     DealRequest request;
     request.spreadName = *spread;
     request.person = preferences.querentName;
@@ -59,7 +61,7 @@ void ReadingSession::dealLastShuffle(const std::string& question)
     change.dealt = true;
     try {
         kestrava::deal(m_state.folder(), preferences, request, m_state.lists().sources(), titles,
-                       canvas, result, m_state.words);
+                       canvas, result, reportWords());
     } catch (...) {
         // What was composed stays the current reading, under its name once it
         // has one, ready to be saved; the views keep the last rendering unless
@@ -70,7 +72,7 @@ void ReadingSession::dealLastShuffle(const std::string& question)
         if (!result.suggestedName.empty()) {
             m_name = toQt(result.suggestedName);
             change.named = true;
-            m_state.regenerateFileName(request.now);
+            m_state.fileNamePreview().regenerate(request.now);
         }
         if (result.rendered) {
             keepRendering(canvas, result.render);
@@ -82,7 +84,7 @@ void ReadingSession::dealLastShuffle(const std::string& question)
     m_reading = result.reading;
     m_deckFolder = result.deckFolder;
     m_name = toQt(result.suggestedName);
-    m_state.regenerateFileName(request.now);
+    m_state.fileNamePreview().regenerate(request.now);
     keepRendering(canvas, result.render);
     change.named = change.rendered = change.pagesWritten = change.show = true;
     change.fullScreen = preferences.fullScreenCardTable && !m_manualChoice;
@@ -97,7 +99,7 @@ void ReadingSession::load(const Lines& lines, const QString& name)
     renderCurrent(m_state.titleList(), change);
     m_name = name;
     change.named = change.show = true;
-    change.fullScreen = m_state.preferences.fullScreenCardTable;
+    change.fullScreen = m_state.preferences().get().fullScreenCardTable;
     announce(change);
 }
 
@@ -121,8 +123,9 @@ void ReadingSession::renderCurrent(const std::vector<std::string>& titles, Chang
 {
     RasterCanvas canvas;
     RenderResult result;
-    const RenderInput input{m_state.folder(),          m_reading, m_deckFolder, m_state.preferences,
-                            m_state.lists().sources(), titles,    m_state.words};
+    const RenderInput input{
+        m_state.folder(),          m_reading, m_deckFolder, m_state.preferences().get(),
+        m_state.lists().sources(), titles,    reportWords()};
     renderReading(input, canvas, result);
     keepRendering(canvas, result);
     change.rendered = true;

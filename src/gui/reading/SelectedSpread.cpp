@@ -1,12 +1,13 @@
 #include "gui/reading/SelectedSpread.h"
 
-#include "core/app/Preferences.h"
 #include "core/reading/Deal.h"
 #include "gui/common/FolderLists.h"
+#include "gui/models/PreferencesModel.h"
 
 namespace kestrava {
 
-SelectedSpread::SelectedSpread(Preferences& preferences, const FolderLists& lists, QObject* parent)
+SelectedSpread::SelectedSpread(PreferencesModel& preferences, const FolderLists& lists,
+                               QObject* parent)
     : QObject(parent), m_preferences(preferences), m_lists(lists)
 {
     connect(&lists, &FolderLists::spreadsRebuilt, this, &SelectedSpread::clear);
@@ -14,7 +15,7 @@ SelectedSpread::SelectedSpread(Preferences& preferences, const FolderLists& list
 
 int SelectedSpread::index() const
 {
-    const int index = m_preferences.selectedSpread;
+    const int index = m_preferences.get().selectedSpread;
     return index >= 0 && index < static_cast<int>(m_lists.spreads().size()) ? index : -1;
 }
 
@@ -28,13 +29,13 @@ std::optional<std::string> SelectedSpread::name() const
 
 void SelectedSpread::select(int index)
 {
-    m_preferences.selectedSpread = index;
+    m_preferences.update([index](Preferences& p) { p.selectedSpread = index; });
     emit changed();
 }
 
 void SelectedSpread::clear()
 {
-    m_preferences.selectedSpread = -1;
+    m_preferences.update([](Preferences& p) { p.selectedSpread = -1; });
     m_lefts.clear();
     m_tops.clear();
     emit changed();
@@ -49,7 +50,8 @@ void SelectedSpread::setLayout(Lines lefts, Lines tops)
 
 void SelectedSpread::adaptCardSet(int cards)
 {
-    m_majorsAllowed = kestrava::adaptCardSet(m_preferences, cards);
+    m_preferences.update(
+        [&](Preferences& p) { m_majorsAllowed = kestrava::adaptCardSet(p, cards); });
     emit changed();
 }
 

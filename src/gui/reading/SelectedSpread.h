@@ -9,7 +9,7 @@
 namespace kestrava {
 
 class FolderLists;
-struct Preferences;
+class PreferencesModel;
 
 // The spread selected on "New Reading": which entry of the spread list, the
 // layout lists of its positions and whether the majors-only deck suits it.
@@ -21,7 +21,7 @@ class SelectedSpread : public QObject
     Q_OBJECT
 
 public:
-    SelectedSpread(Preferences& preferences, const FolderLists& lists, QObject* parent);
+    SelectedSpread(PreferencesModel& preferences, const FolderLists& lists, QObject* parent);
 
     // The spread list's entry at the selected index, or nothing.
     std::optional<std::string> name() const;
@@ -45,7 +45,7 @@ signals:
     void changed();
 
 private:
-    Preferences& m_preferences;
+    PreferencesModel& m_preferences;
     const FolderLists& m_lists;
     Lines m_lefts;
     Lines m_tops;

@@ -50,7 +50,7 @@ QLabel* makePicture(const QString& name, QWidget* parent)
 CardDescriptionsEditorPage::CardDescriptionsEditorPage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_editor(state.folder()),
       m_cards(named(new QListWidget(this), QStringLiteral("ListBox4"))),
-      m_deck(state.preferences.selectedDeck)
+      m_deck(state.preferences().get().selectedDeck)
 {
     m_cards->setAccessibleName(tr("Cards"));
     m_cards->setFixedWidth(220);
@@ -93,8 +93,8 @@ CardDescriptionsEditorPage::CardDescriptionsEditorPage(AppState& state, QWidget*
     // A deal, a load, another deck or another title set rebuilds the titles.
     connect(&state.session(), &ReadingSession::readingChanged, this, [this] { rebuild(); });
     connect(&state.titles(), &TitleSetModel::loaded, this, [this] { rebuild(); });
-    connect(&state, &AppState::preferencesChanged, this, [this] {
-        if (m_state.preferences.selectedDeck != m_deck)
+    connect(&state.preferences(), &PreferencesModel::changed, this, [this] {
+        if (m_state.preferences().get().selectedDeck != m_deck)
             rebuild();
     });
     rebuild();
@@ -108,7 +108,7 @@ CardTexts CardDescriptionsEditorPage::panes() const
 
 void CardDescriptionsEditorPage::rebuild()
 {
-    m_deck = m_state.preferences.selectedDeck;
+    m_deck = m_state.preferences().get().selectedDeck;
     const bool reset =
         guarded(m_state.prompter(), [&] { m_editor.reset(panes(), m_state.prompter()); });
     // A deck folder that cannot be listed keeps the card list as it is.

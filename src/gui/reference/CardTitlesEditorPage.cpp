@@ -152,7 +152,7 @@ CardTitlesEditorPage::CardTitlesEditorPage(AppState& state, QWidget* parent)
     connect(m_defaultTitles, &QRadioButton::clicked, this, [this] { chooseTitles(true); });
     connect(m_customTitles, &QRadioButton::clicked, this, [this] { chooseTitles(false); });
     connect(&state.titles(), &TitleSetModel::fieldsReplaced, this, [this] { showFields(); });
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->onRefresh([this] { refresh(); });
     binder->refresh();
     showFields();
@@ -214,20 +214,23 @@ void CardTitlesEditorPage::saveAsCustom()
 
 void CardTitlesEditorPage::chooseTitles(bool defaultTitles)
 {
-    if (m_state.preferences.defaultTitles == defaultTitles)
+    bool inForce = m_state.preferences().get().defaultTitles;
+    if (inForce == defaultTitles)
         return;
     // A set whose document cannot be read keeps the fields and the set in use.
-    guarded(m_state.prompter(),
-            [&] { m_state.titles().switchTo(defaultTitles, m_state.preferences.defaultTitles); });
-    m_state.announcePreferences();
+    guarded(m_state.prompter(), [&] { m_state.titles().switchTo(defaultTitles, inForce); });
+    m_state.preferences().update([inForce](Preferences& p) { p.defaultTitles = inForce; });
+    // The buttons show the set in force, the one clicked or the one kept.
+    refresh();
 }
 
 void CardTitlesEditorPage::refresh()
 {
     const QSignalBlocker blockDefault(m_defaultTitles);
     const QSignalBlocker blockCustom(m_customTitles);
-    m_defaultTitles->setChecked(m_state.preferences.defaultTitles);
-    m_customTitles->setChecked(!m_state.preferences.defaultTitles);
+    const bool defaultTitles = m_state.preferences().get().defaultTitles;
+    m_defaultTitles->setChecked(defaultTitles);
+    m_customTitles->setChecked(!defaultTitles);
 }
 
 } // namespace kestrava

@@ -88,7 +88,7 @@ void CardToolPage::refill()
     guarded(m_state.prompter(), [&] {
         const std::vector<std::string> titles = m_state.titleList();
         std::string size;
-        if (m_state.preferences.selectedDeck)
+        if (m_state.preferences().get().selectedDeck)
             size = deckSize(m_state.selectedDeckFolder());
         if (const auto entries = cardPickerEntries(titles, size)) {
             m_cards->clear();

@@ -16,7 +16,8 @@ CompareCardsPage::CompareCardsPage(AppState& state, QWidget* parent)
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& decks, const std::vector<bool>& checks) {
               const auto file = comparePageFile(s.folder());
-              writeLines(file, comparePage(s.folder(), card, title, decks, checks, s.preferences));
+              writeLines(
+                  file, comparePage(s.folder(), card, title, decks, checks, s.preferences().get()));
               return file;
           })
 {

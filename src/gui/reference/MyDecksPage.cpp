@@ -46,22 +46,21 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     layout->addWidget(m_view, 1);
 
     connect(m_decks, &QListWidget::currentRowChanged, this, [this](int row) {
+        std::optional<std::string> picked;
         if (row >= 0)
-            m_state.preferences.selectedDeck = toBytes(m_decks->item(row)->text());
-        else
-            m_state.preferences.selectedDeck.reset();
-        showDeck();
+            picked = toBytes(m_decks->item(row)->text());
         // Picking a deck reloads the title set in force, so typing in the
         // titles editor that was never saved is gone from here on.
         guarded(m_state.prompter(),
-                [this] { m_state.titles().load(m_state.preferences.defaultTitles); });
-        m_state.announcePreferences();
+                [this] { m_state.titles().load(m_state.preferences().get().defaultTitles); });
+        m_state.preferences().update([&](Preferences& p) { p.selectedDeck = picked; });
+        showDeck();
     });
     connect(more, &QPushButton::clicked, this,
             [this] { m_state.openSitePage(QStringLiteral("/en/downloads/")); });
     connect(import, &QPushButton::clicked, this, &MyDecksPage::openImport);
     connect(&state.lists(), &FolderLists::changed, this, &MyDecksPage::fillDecks);
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->onRefresh([this] { refresh(); });
 }
 
@@ -92,13 +91,14 @@ void MyDecksPage::openImport()
 
 void MyDecksPage::showDeck()
 {
-    const auto& deck = m_state.preferences.selectedDeck;
+    const auto deck = m_state.preferences().get().selectedDeck;
     m_shownDeck = deck;
     if (!deck)
         return;
     // A page that cannot be built leaves the view as it was, without a word.
     try {
-        if (kestrava::showDeck(m_state.folder(), *deck, m_state.titleList(), m_state.preferences)
+        if (kestrava::showDeck(m_state.folder(), *deck, m_state.titleList(),
+                               m_state.preferences().get())
                 .pageWritten) {
             m_view->showFile(deckPageFile(m_state.folder()));
             // Each picture has its number above and its title below it.
@@ -111,7 +111,7 @@ void MyDecksPage::showDeck()
 void MyDecksPage::refresh()
 {
     const QSignalBlocker blocker(m_decks);
-    const auto& deck = m_state.preferences.selectedDeck;
+    const auto deck = m_state.preferences().get().selectedDeck;
     int row = -1;
     for (int i = 0; deck && i < m_decks->count(); ++i) {
         if (toBytes(m_decks->item(i)->text()) == *deck)

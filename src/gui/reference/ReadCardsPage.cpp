@@ -38,8 +38,8 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& sources, const std::vector<bool>& checks) {
               const auto file = readCardPageFile(s.folder());
-              writeLines(file,
-                         readCardPage(s.folder(), card, title, sources, checks, s.preferences));
+              writeLines(file, readCardPage(s.folder(), card, title, sources, checks,
+                                            s.preferences().get()));
               return file;
           })
 {

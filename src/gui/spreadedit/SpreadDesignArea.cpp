@@ -28,7 +28,7 @@ private:
 
 void DesignSurface::paintEvent(QPaintEvent*)
 {
-    const Preferences& p = m_state.preferences;
+    const Preferences& p = m_state.preferences().get();
     QPainter painter(this);
     painter.fillRect(QRect(QPoint(-1, -1), QPoint(1000, 1000)), Qt::white);
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -152,7 +152,8 @@ SpreadDesignArea::SpreadDesignArea(AppState& state, QWidget* parent) : QScrollAr
         connect(marker, &PositionMarker::dropped, this, &SpreadDesignArea::markerDropped);
         connect(marker, &PositionMarker::nudged, this, &SpreadDesignArea::markerNudged);
     }
-    connect(&state, &AppState::preferencesChanged, m_surface, qOverload<>(&QWidget::update));
+    connect(&state.preferences(), &PreferencesModel::changed, m_surface,
+            qOverload<>(&QWidget::update));
 }
 
 void SpreadDesignArea::showDesign(const SpreadDesign& design)

@@ -163,10 +163,6 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         });
     connect(m_person, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
-    connect(&state, &AppState::savedReadingsChanged, this, [this] {
-        if (isVisible())
-            reload(false);
-    });
     // A store changed by another program, seen by its watch: counted again
     // from what the index now holds.
     for (Store store : {Store::Database, Store::Diary})
@@ -209,7 +205,7 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     // Without a title set the cards go by their identifiers.
     guarded(m_state.prompter(), [&] {
         TitleSet titleSet;
-        loadTitleSet(m_state.folder(), m_state.preferences.defaultTitles, titleSet);
+        loadTitleSet(m_state.folder(), m_state.preferences().get().defaultTitles, titleSet);
         titles = composeTitleList(titleSet);
         for (int s = 0; s < 4; ++s)
             suits.push_back(titleSet.suit(s));
@@ -337,7 +333,7 @@ void StatisticsPage::showFigures()
     PatternSource source;
     source.collection = &m_collection;
     source.filter = chosen;
-    source.deckSize = deckSizeOf(m_state.preferences.cardSet);
+    source.deckSize = deckSizeOf(m_state.preferences().get().cardSet);
     source.titles = m_titles;
     source.suits = m_suits;
     for (PatternPanel* panel :

@@ -12,6 +12,7 @@
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
 #include "pdf/PageLayout.h"
 #include "pdf/PdfFile.h"
@@ -120,9 +121,9 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
 
-    auto* binder = new Binder(state, this);
+    auto* binder = new Binder(state.preferences(), this);
     binder->onRefresh([this] {
-        const int view = m_state.preferences.cardTableView;
+        const int view = m_state.preferences().get().cardTableView;
         if (view < 0 || view >= m_tabs->count() || view == m_tabs->currentIndex())
             return;
         // Selecting a view tab from the settings switches the view at once.
@@ -131,7 +132,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
         ADockTabSet();
     });
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        m_state.preferences.cardTableView = index;
+        m_state.preferences().update([index](Preferences& p) { p.cardTableView = index; });
         ADockTabSet();
     });
     connect(&state.session(), &ReadingSession::readingChanged, this, &CardTablePage::showChange);
@@ -232,7 +233,7 @@ QString CardTablePage::tableDescription() const
     // What the picture shows, as a reader would say it: the spread, then each
     // position's meaning, card and orientation.
     const ReadingSession& session = m_state.session();
-    const SpokenWords& words = m_state.spoken;
+    const SpokenWords words = spokenWords();
     const Lines spread = findSection(session.reading(), "SPREAD");
     const Lines meanings = findSection(session.reading(), "MEANINGS");
     const Lines& fortune = session.rendered().fortune;
@@ -296,13 +297,12 @@ void CardTablePage::Button4Click()
         if (database.save(toBytes(m_name->text()), m_state.session().reading(), m_state.prompter(),
                           kDatabaseOverwriteQuestion)) {
             // The list holds the new entry by the time success is said.
-            m_state.announceSavedReadings();
+            m_state.storesWritten();
             m_state.prompter().tell(kSaveSuccess);
         } else {
             m_name->setFocus();
         }
-        m_state.preferences.savedReadingsStore = 1;
-        m_state.announcePreferences();
+        m_state.preferences().update([](Preferences& p) { p.savedReadingsStore = 1; });
     });
 }
 

@@ -355,7 +355,7 @@ void AccessibilityTest::picturesSayWhatTheyShow()
     QCOMPARE(spoken("Image8"), first ? QStringLiteral("Layout of Three Cards: 3 cards")
                                      : QStringLiteral("Схема расклада Three Cards: карт 3"));
 
-    window->state().preferences.reversedCards = true;
+    window->state().preferences().update([](Preferences& p) { p.reversedCards = true; });
     click(window.get(), "Button2");
     const QString table = spoken("ImageCardTable");
     const QString heading = first ? QStringLiteral("Card Table: Three Cards; ")

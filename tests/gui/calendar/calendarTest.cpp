@@ -239,7 +239,7 @@ void CalendarTest::changesShowAtOnce()
     // Written by another part of the program (a save, a restore), which says so.
     writeDated(fixture, "three", "2024-03-14");
     writeDated(fixture, "four", "2024-03-14");
-    window->state().announceSavedReadings();
+    window->state().storesWritten();
     QCOMPARE(spokenDay(window.get(), 14), QStringLiteral("14 March 2024, 2 readings"));
     QCOMPARE(listed(window.get()).size(), 3);
 
@@ -263,7 +263,7 @@ void CalendarTest::theStoreIsReadWhileTheWindowStarts()
     auto window = fixture.start();
     QAbstractItemModel* model = widget<QListView>(window.get(), "FileListBox1")->model();
     writeDated(fixture, "saved while reading", "2024-03-14");
-    window->state().announceSavedReadings();
+    window->state().storesWritten();
     QCOMPARE(model->rowCount(), 301);
     QVERIFY(listed(window.get()).contains(QStringLiteral("saved while reading")));
 

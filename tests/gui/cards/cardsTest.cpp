@@ -48,10 +48,11 @@ struct Choice
                                    "85,125", "[/POSITIONS]", "[/SRML]"});
         window = fixture.start();
         auto* state = window->findChild<AppState*>();
-        state->preferences.faceDown = faceDown;
-        state->preferences.deckAtBottom = atBottom;
-        state->preferences.repeatCards = true;
-        state->announcePreferences();
+        state->preferences().update([&](Preferences& p) {
+            p.faceDown = faceDown;
+            p.deckAtBottom = atBottom;
+            p.repeatCards = true;
+        });
         clickListEntry(window.get(), "ListBox3", QStringLiteral("Corner"));
         click(window.get(), "ButtonShowDeck");
         panel = window->findChild<ManualChoicePanel*>();
@@ -80,7 +81,7 @@ void CardsTest::picksLayPositionsInOrder()
 {
     Choice c(false);
     QVERIFY(c.fixture.prompter.messages.empty());
-    QVERIFY(!c.state().preferences.repeatCards);
+    QVERIFY(!c.state().preferences().get().repeatCards);
     QVERIFY(c.state().session().manualChoice());
     QCOMPARE(widget<QLineEdit>(c.window.get(), "tc")->text(), QStringLiteral("3"));
     QVERIFY(showsBack(c.back(40)));

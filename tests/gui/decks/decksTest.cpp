@@ -111,7 +111,8 @@ void DecksTest::pngTrumpsBecomeADeckThatShowsAndDeals()
     // The new deck is the selected one, and its page shows.
     auto* decks = widget<QListWidget>(window.get(), "FileListBox2");
     QCOMPARE(decks->currentItem()->text(), QStringLiteral("Sunrise"));
-    QCOMPARE(window->state().preferences.selectedDeck, std::optional<std::string>("Sunrise"));
+    QCOMPARE(window->state().preferences().get().selectedDeck,
+             std::optional<std::string>("Sunrise"));
     const std::string page = readFile(fixture.folder().cards() / "preview.srml");
     QVERIFY(page.find("Sunrise/normal/21.jpg") != std::string::npos);
     QVERIFY(page.find("<span class=\"ch\">Designer:</span> Ann<br />") != std::string::npos);

@@ -302,7 +302,8 @@ void DiaryTest::loadChecksTheDeck()
     ProgramFixture fixture;
     fixture.home().writeLines("database/Kept.srml", reading({0, 5, card}));
     auto window = fixture.start();
-    window->state().preferences.fullScreenCardTable = fullScreen;
+    window->state().preferences().update(
+        [&](Preferences& p) { p.fullScreenCardTable = fullScreen; });
     window->pages()->setCurrentIndex(MainWindow::MyDecks);
     clickListEntry(window.get(), "FileListBox2", deck);
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
@@ -374,7 +375,7 @@ void DiaryTest::editOnlyInTheDiary()
     QVERIFY(!isEnabled(window.get(), "Button19"));
 
     click(window.get(), "RadioButton5");
-    QCOMPARE(window->state().preferences.savedReadingsStore, 2);
+    QCOMPARE(window->state().preferences().get().savedReadingsStore, 2);
     QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Journal")});
     QVERIFY(!isEnabled(window.get(), "Button19"));
     // No entry is selected in the store now shown, so the fields show none.

@@ -199,8 +199,8 @@ void InstancesTest::theRunningProgramShowsWhatTheCommandLineRestored()
     QTRY_COMPARE(listed(window.get()),
                  (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
     QCOMPARE(nameTemplate->text(), QStringLiteral("#S for #N"));
-    QCOMPARE(state.preferences.fileNameTemplate, std::string("#S for #N"));
-    QVERIFY(!state.preferences.defaultTitles);
+    QCOMPARE(state.preferences().get().fileNameTemplate, std::string("#S for #N"));
+    QVERIFY(!state.preferences().get().defaultTitles);
     QCOMPARE(state.titles().titles().fields[1], std::string("Restored 1"));
     QVERIFY(fixture.prompter.messages.empty());
 
@@ -238,7 +238,7 @@ void InstancesTest::aReloadTakesTheSettingsAndTitlesOnlyWhenTheirFilesChanged()
     showPageOf(edit);
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("#N typed here"));
-    QCOMPARE(state.preferences.fileNameTemplate, std::string("#N typed here"));
+    QCOMPARE(state.preferences().get().fileNameTemplate, std::string("#N typed here"));
     state.titles().setField(1, "Typed here");
 
     fixture.home().writeLines("diary/Carla.srml", {"[SRML]", "Carla"});
@@ -254,9 +254,9 @@ void InstancesTest::aReloadTakesTheSettingsAndTitlesOnlyWhenTheirFilesChanged()
     QTRY_COMPARE(listed(window.get()),
                  (QStringList{QStringLiteral("Anna"), QStringLiteral("Bob")}));
     QCOMPARE(edit->text(), nameTemplate);
-    QCOMPARE(QString::fromStdString(state.preferences.fileNameTemplate), nameTemplate);
+    QCOMPARE(QString::fromStdString(state.preferences().get().fileNameTemplate), nameTemplate);
     QCOMPARE(QString::fromStdString(state.titles().titles().fields[1]), title);
-    QCOMPARE(state.preferences.defaultTitles, !filesWritten);
+    QCOMPARE(state.preferences().get().defaultTitles, !filesWritten);
     QCOMPARE(widget<QCheckBox>(window.get(), "CheckBoxDailyBackup")->isChecked(), filesWritten);
 }
 

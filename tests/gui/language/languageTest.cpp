@@ -2,6 +2,7 @@
 #include "gui/app/AppState.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/diary/RestoreDialog.h"
+#include "gui/models/InterfaceWords.h"
 #include "support/GuiFixture.h"
 
 #include <QAbstractItemView>
@@ -283,7 +284,7 @@ void LanguageTest::everyCaptionOfTheTableHasItsSecondLanguageText()
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(u"№"));
     QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(),
              QStringLiteral(u"Значение карты в раскладе"));
-    QCOMPARE(window->state().words.readingHeading, std::string("Чтение расклада"));
+    QCOMPARE(reportWords().readingHeading, std::string("Чтение расклада"));
     widget<QDialog>(window.get(), "ImportDeckDialog")->reject();
     delete restore;
     if (!wrong.isEmpty())

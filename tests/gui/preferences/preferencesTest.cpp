@@ -182,13 +182,12 @@ void PreferencesTest::checkBoxesWriteTheModel()
     for (int page = 0; page < pages->count() && !box->isVisible(); ++page)
         pages->setCurrentIndex(page);
     QVERIFY(box->isVisible());
-    const bool before = window->state().preferences.*check.member;
+    const bool before = window->state().preferences().get().*check.member;
     QCOMPARE(box->isChecked(), before);
     click(window.get(), check.name);
-    QCOMPARE(window->state().preferences.*check.member, !before);
+    QCOMPARE(window->state().preferences().get().*check.member, !before);
     // And the model drives the box.
-    window->state().preferences.*check.member = before;
-    window->state().announcePreferences();
+    window->state().preferences().update([&](Preferences& p) { p.*check.member = before; });
     QCOMPARE(box->isChecked(), before);
 }
 
@@ -203,7 +202,7 @@ void PreferencesTest::descriptionSourcesAreChecked()
     const QRect place = sources->visualItemRect(sources->item(1));
     QTest::mouseClick(sources->viewport(), Qt::LeftButton, {},
                       QPoint(place.left() + 10, place.center().y()));
-    QCOMPARE(window->state().preferences.sourceChecks, std::vector<bool>({false, true}));
+    QCOMPARE(window->state().preferences().get().sourceChecks, std::vector<bool>({false, true}));
     QCOMPARE(widget<QLabel>(window.get(), "LabelCLBCDEHint")->text(),
              QStringLiteral("* Check one or more at your choise"));
 }
@@ -269,10 +268,10 @@ void PreferencesTest::choicesStandOnTheirOwnPages()
     QVERIFY(choice->isVisible());
 
     // Turning the choice on there is what changes the preference.
-    const Preferences before = window->state().preferences;
+    const Preferences before = window->state().preferences().get();
     click(window.get(), name.constData());
     QVERIFY(choice->isChecked());
-    const Preferences& after = window->state().preferences;
+    const Preferences& after = window->state().preferences().get();
     QCOMPARE(after.defaultTitles, control != QLatin1String("RadioCustomCardNames"));
     QCOMPARE(after.savedReadingsStore, control == QLatin1String("RadioButton5") ? 2 : 1);
     QVERIFY(fixture.prompter.messages.empty());
@@ -291,7 +290,7 @@ void PreferencesTest::blankCardCountStopsAtAThousand()
     QCOMPARE(count->text(), QStringLiteral("200"));
     count->selectAll();
     QTest::keyClicks(count, QStringLiteral("1000"));
-    QCOMPARE(window->state().preferences.blankCardCount, std::string("1000"));
+    QCOMPARE(window->state().preferences().get().blankCardCount, std::string("1000"));
 }
 
 QTEST_MAIN(PreferencesTest)

@@ -233,7 +233,7 @@ void ReadingsEditorTest::settingPositionThreeTwiceChangesOnlyItsLines()
     QCOMPARE(readFile(file), joinLines(composeDiary(expected)));
     QCOMPARE(fixture.prompter.messages, std::vector<std::string>{std::string(kSaveSuccess)});
     QVERIFY(fixture.prompter.questions.empty());
-    QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Diary));
+    QCOMPARE(window->state().preferences().get().savedReadingsStore, settingOfStore(Store::Diary));
 }
 
 void ReadingsEditorTest::aFiveCardReadingShowsFivePanelsAtTheirPlaces()
@@ -381,7 +381,7 @@ void ReadingsEditorTest::anExistingReadingIsEnteredAndEditedAgain()
         "[MIRRORS]\r\nnormal\r\nblank\r\nreversed\r\n[/MIRRORS]\r\n[/SRML]\r\n";
     QCOMPARE(readFile(fixture.folder().diary() / "Maria.srml"), expected);
     QVERIFY(fixture.prompter.messages.empty());
-    QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Diary));
+    QCOMPARE(window->state().preferences().get().savedReadingsStore, settingOfStore(Store::Diary));
     QVERIFY(widget<QRadioButton>(window.get(), "RadioButton5")->isChecked());
     QVERIFY(editorOf(window.get())->editor().editedFile().empty());
 
@@ -426,13 +426,14 @@ void ReadingsEditorTest::saveChangesOnANewReadingAsksForAFile()
     QCOMPARE(fixture.prompter.dialogFolders.size(), std::size_t(2));
     QCOMPARE(listFiles(fixture.folder().diary()), std::vector<std::string>{"Kept.srml"});
     QVERIFY(fixture.prompter.messages.empty());
-    QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Database));
+    QCOMPARE(window->state().preferences().get().savedReadingsStore,
+             settingOfStore(Store::Database));
 
     // "Save as New" shows the diary even when its dialog is cancelled.
     click(window.get(), "ButtonSaveToDiary");
     QCOMPARE(fixture.prompter.dialogFolders.size(), std::size_t(3));
     QCOMPARE(listFiles(fixture.folder().diary()), std::vector<std::string>{"Kept.srml"});
-    QCOMPARE(window->state().preferences.savedReadingsStore, settingOfStore(Store::Diary));
+    QCOMPARE(window->state().preferences().get().savedReadingsStore, settingOfStore(Store::Diary));
 }
 
 void ReadingsEditorTest::unsetCardsAndPositionsAreRefused()

@@ -318,8 +318,7 @@ void RemovalTest::everyChangeOfTheListLocksRemoveAll_data()
         filter->clear();
     }) << 4;
     QTest::newRow("a save elsewhere")
-        << nothing << Action([](MainWindow* window) { window->state().announceSavedReadings(); })
-        << 4;
+        << nothing << Action([](MainWindow* window) { window->state().storesWritten(); }) << 4;
     QTest::newRow("the page shown again") << nothing << Action([](MainWindow* window) {
         window->pages()->setCurrentIndex(MainWindow::NewReading);
         window->pages()->setCurrentIndex(MainWindow::MyReadings);

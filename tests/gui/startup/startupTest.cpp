@@ -3,6 +3,7 @@
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/AppState.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
 #include "support/GuiFixture.h"
 #include "support/PreferenceFixtures.h"
@@ -140,8 +141,7 @@ void StartupTest::settingsAreSavedAtCloseAndReadAtTheNextStart()
     const Preferences changed = changedPreferencesOfFixture();
     {
         const auto window = fixture.start();
-        window->state().preferences = changed;
-        window->state().announcePreferences();
+        window->state().preferences().set(changed);
         // The user types the name; it is remembered because "Remember the Name" is on.
         auto* name = widget<QLineEdit>(window.get(), "LabeledEdit1");
         name->clear();
@@ -153,7 +153,7 @@ void StartupTest::settingsAreSavedAtCloseAndReadAtTheNextStart()
     QCOMPARE(readLines(fixture.folder().xfiles() / kSourceChecksFileName), Lines({"0", "1"}));
 
     const auto window = fixture.start();
-    QCOMPARE(window->state().preferences, changed);
+    QCOMPARE(window->state().preferences().get(), changed);
     // What the user sees follows the model.
     QVERIFY(widget<QCheckBox>(window.get(), "CheckBox6")->isChecked());
     QVERIFY(widget<QRadioButton>(window.get(), "RadioButton2")->isChecked());
@@ -308,7 +308,7 @@ void StartupTest::russianBuildCaptions()
         shown =
             widget<QLabel>(window.get(), (control + QStringLiteral("Label")).toLatin1())->text();
     QCOMPARE(shown, caption);
-    QCOMPARE(window->state().words.dateCaption, std::string("Дата"));
+    QCOMPARE(reportWords().dateCaption, std::string("Дата"));
 }
 
 void StartupTest::secondInstanceRaisesTheFirst()

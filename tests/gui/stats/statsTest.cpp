@@ -423,7 +423,7 @@ void StatsTest::theSubPageIsRememberedAndEveryControlIsNamed()
     {
         const auto window = fixture.start();
         openStatistics(window.get());
-        QCOMPARE(window->state().preferences.toolsPage, 2);
+        QCOMPARE(window->state().preferences().get().toolsPage, 2);
         auto* page = widget<QTabWidget>(window.get(), "PageControl6")->currentWidget();
         QCOMPARE(page->objectName(), QStringLiteral("TabSheetStatistics"));
         // Every tab of the figures, From-to's days shown.

@@ -1,6 +1,7 @@
 #include "core/jpeg/JpegFile.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Texts.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/table/CardTablePage.h"
 #include "support/GuiFixture.h"
@@ -39,8 +40,7 @@ std::unique_ptr<MainWindow> dealt(ProgramFixture& fixture)
 std::unique_ptr<MainWindow> dealtForAnna(ProgramFixture& fixture)
 {
     auto window = fixture.start();
-    window->state().preferences.addName = true;
-    window->state().announcePreferences();
+    window->state().preferences().update([](Preferences& p) { p.addName = true; });
     QTest::keyClicks(widget<QLineEdit>(window.get(), "LabeledEdit1"), QStringLiteral("Anna Maria"));
     clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
     click(window.get(), "Button2");
@@ -179,8 +179,8 @@ void TableTest::saveSrml()
     fixture.prompter.answers.push_back(static_cast<Answer>(answer));
     setName(window.get(), QStringLiteral("  My reading "));
     std::vector<std::size_t> refreshes; // the messages said at each re-read of the list
-    QObject::connect(&window->state(), &AppState::savedReadingsChanged, window.get(),
-                     [&] { refreshes.push_back(fixture.prompter.messages.size()); });
+    QObject::connect(&window->state().storeIndex(Store::Database), &StoreIndexModel::changed,
+                     window.get(), [&] { refreshes.push_back(fixture.prompter.messages.size()); });
     click(window.get(), "Button4");
 
     QCOMPARE(fixture.prompter.questions.size(), exists ? 1u : 0u);
@@ -196,7 +196,7 @@ void TableTest::saveSrml()
     if (written)
         QCOMPARE(fixture.prompter.messages.front(), kSuccess);
     QCOMPARE(refreshes, written ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
-    QCOMPARE(window->state().preferences.savedReadingsStore, unwritable ? 2 : 1);
+    QCOMPARE(window->state().preferences().get().savedReadingsStore, unwritable ? 2 : 1);
     QCOMPARE(widget<QRadioButton>(window.get(), "RadioButton4")->isChecked(), !unwritable);
 }
 

@@ -137,7 +137,7 @@ void TitlesTest::customTitlesWithoutADocumentAreReportedAndKeepTheFields()
     QCOMPARE(editOf(window.get(), "t5")->text(), QStringLiteral("Typed"));
     QCOMPARE(editOf(window.get(), "t6")->text(), QStringLiteral("Title 6"));
     QCOMPARE(window->state().titleList()[5], std::string("Typed"));
-    QVERIFY(window->state().preferences.defaultTitles);
+    QVERIFY(window->state().preferences().get().defaultTitles);
     QVERIFY(widget<QRadioButton>(window.get(), "RadioDefaultCardNames")->isChecked());
 
     // A custom document that is too short changes nothing either.
@@ -175,13 +175,13 @@ void TitlesTest::savingWritesTheFieldsExactly()
     }
     QCOMPARE(readFile(fixture.folder().titles() / "custom.srml"), expected);
     // Saving leaves the choice, and the titles in use are the fields.
-    QVERIFY(window->state().preferences.defaultTitles);
+    QVERIFY(window->state().preferences().get().defaultTitles);
     QCOMPARE(window->state().titleList()[23], std::string("Title 27  Batons "));
 
     // The default set comes back, then the saved one shows in every field.
     click(window.get(), "RadioCustomCardNames");
     QVERIFY(fixture.prompter.messages.empty());
-    QVERIFY(!window->state().preferences.defaultTitles);
+    QVERIFY(!window->state().preferences().get().defaultTitles);
     QCOMPARE(editOf(window.get(), "t21")->text(), QStringLiteral("Le Mat"));
     click(window.get(), "RadioDefaultCardNames");
     QCOMPARE(editOf(window.get(), "t21")->text(), QStringLiteral("Title 21"));

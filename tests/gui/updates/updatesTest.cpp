@@ -101,7 +101,7 @@ void UpdatesTest::checkForUpdates()
     if (succeeded) {
         QCOMPARE(readFile(file), body.toStdString());
         QVERIFY(text(window.get(), "LabelVersion3").contains(QStringLiteral("14:07:00")));
-        QCOMPARE(window->state().preferences.lastUpdateCheck,
+        QCOMPARE(window->state().preferences().get().lastUpdateCheck,
                  text(window.get(), "LabelVersion3").toStdString());
     } else {
         QCOMPARE(text(window.get(), "LabelVersion3"), QStringLiteral("XXX"));
