@@ -122,6 +122,7 @@ AboutPage::AboutPage(AppState& state, QWidget* parent) : QWidget(parent), m_stat
     binder->onRefresh(
         [this] { m_lastCheck->setText(toQt(m_state.preferences().get().lastUpdateCheck)); });
     binder->refresh();
+    showVersions();
 }
 
 void AboutPage::showVersions()

@@ -18,13 +18,14 @@ public:
     AboutPage(AppState& state, QWidget* parent);
 
     // Start-up: the installed version and the newest one from the last check.
-    void showVersions();
     void checkForUpdatesNow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The version installed and the newest one heard of.
+    void showVersions();
     void openSite();
     void setLinkColour(const char* colour);
 

@@ -6,6 +6,7 @@
 #include "gui/common/FolderLists.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/models/FileNamePreview.h"
+#include "gui/models/StatusMessages.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 #include "gui/reference/TitleSetModel.h"
@@ -20,7 +21,8 @@ AppState::AppState(Services services, QObject* parent)
       m_titles(new TitleSetModel(m_services.folder, this)),
       m_databaseIndex(new StoreIndexModel(m_services.folder, Store::Database, this)),
       m_diaryIndex(new StoreIndexModel(m_services.folder, Store::Diary, this)),
-      m_fileName(new FileNamePreview(*m_preferences, *m_spread, this))
+      m_fileName(new FileNamePreview(*m_preferences, *m_spread, this)),
+      m_status(new StatusMessages(this))
 {
 }
 

@@ -17,6 +17,7 @@ namespace kestrava {
 
 class FileNamePreview;
 class FolderLists;
+class StatusMessages;
 class ReadingSession;
 class SelectedSpread;
 class StoreIndexModel;
@@ -47,6 +48,8 @@ public:
     TitleSetModel& titles() const { return *m_titles; }
     // The index of a store's entries, shared by the pages that show or count them.
     StoreIndexModel& storeIndex(Store store) const;
+    // What the pages say on the window's status bar.
+    StatusMessages& status() const { return *m_status; }
     // What "Preview:" of the save options shows: the last name generated.
     FileNamePreview& fileNamePreview() const { return *m_fileName; }
 
@@ -76,6 +79,7 @@ private:
     StoreIndexModel* m_databaseIndex;
     StoreIndexModel* m_diaryIndex;
     FileNamePreview* m_fileName;
+    StatusMessages* m_status;
 };
 
 } // namespace kestrava

@@ -16,7 +16,9 @@
 #include "gui/common/Widgets.h"
 #include "gui/diary/MyReadingsPage.h"
 #include "gui/diary/ReadingsEditorPage.h"
+#include "gui/diary/StoreIndexModel.h"
 #include "gui/models/FileNamePreview.h"
+#include "gui/models/StatusMessages.h"
 #include "gui/preferences/CardsOptionsPage.h"
 #include "gui/preferences/PreferencesPage.h"
 #include "gui/reading/NewReadingPage.h"
@@ -68,9 +70,10 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     m_pages->setElideMode(Qt::ElideNone);
     m_pages->setUsesScrollButtons(true);
 
+    const bool ready = loadModels();
     buildPages();
     installMnemonics(this, m_pages);
-    initialise();
+    initialise(ready);
     fitToFont();
     if (size() != QSize(kClientWidth, kClientHeight))
         placeWindow();
@@ -203,19 +206,10 @@ void MainWindow::connectReadingsEditor()
             &MainWindow::leaveFullScreen);
 }
 
-void MainWindow::initialise()
+bool MainWindow::loadModels()
 {
     AppState& state = *m_state;
-    m_pages->setCurrentIndex(NewReading);
-    setWindowTitle(QStringLiteral("KESTRAVA"));
-    m_status->setText(aboutLine());
-    m_about->showVersions();
-    m_pages->setTabVisible(Sys, false);
-    m_pages->setTabVisible(CardTable, false);
-
-    // Every page that shows one of the lists fills it as they are read.
     state.lists().refresh();
-
     SettingsLists lists;
     lists.decks = state.lists().decks();
     lists.descriptionSources = state.lists().sources();
@@ -225,17 +219,33 @@ void MainWindow::initialise()
     selectFirstDeckIfNone(preferences, state.lists().decks());
     state.preferences().set(std::move(preferences));
     state.fileNamePreview().regenerate(state.clock().now());
+    // The store My Readings shows is read once the window has painted.
+    shownStoreIndex().expectPrefetch();
+    return guarded(state.prompter(),
+                   [&] { state.titles().load(state.preferences().get().defaultTitles); });
+}
+
+StoreIndexModel& MainWindow::shownStoreIndex() const
+{
+    return m_state->storeIndex(storeOfSetting(m_state->preferences().get().savedReadingsStore));
+}
+
+void MainWindow::initialise(bool ready)
+{
+    AppState& state = *m_state;
+    m_pages->setCurrentIndex(NewReading);
+    setWindowTitle(QStringLiteral("KESTRAVA"));
+    m_status->setText(aboutLine());
+    m_pages->setTabVisible(Sys, false);
+    m_pages->setTabVisible(CardTable, false);
+    connect(&state.status(), &StatusMessages::said, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(&state.status(), &StatusMessages::cleared, statusBar(), &QStatusBar::clearMessage);
     placeWindow();
 
-    const bool ready = guarded(state.prompter(), [&] {
-        m_newReading->showSelectedSpread();
-        state.titles().load(state.preferences().get().defaultTitles);
-        m_decks->showDeck();
-        openCommandLineDocument();
-    });
-    if (!ready)
+    // A start that failed on the way ends here, its error said.
+    if (!ready || !guarded(state.prompter(), [&] { openCommandLineDocument(); }))
         return;
-    m_cardTable->ADockTabSet();
     nameTabPageStacks(this);
     // Behind a full-screen card table too: its restore comes back to "New Reading".
     m_pages->setCurrentIndex(NewReading);
@@ -369,7 +379,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::afterFirstPaint()
 {
-    m_myReadings->readStoreInBackground();
+    shownStoreIndex().prefetch();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

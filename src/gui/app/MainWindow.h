@@ -21,6 +21,7 @@ class MyReadingsPage;
 class NewReadingPage;
 class PreferencesPage;
 class ReadingsEditorPage;
+class StoreIndexModel;
 
 // The main window: composes the pages, owns the shared state, initialises
 // everything in its order at start and saves the settings at close.
@@ -47,10 +48,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The models, read before any page is built: the folder lists, the
+    // settings, the file name offered and the title set.
+    // Returns whether they were read without an error.
+    bool loadModels();
+    StoreIndexModel& shownStoreIndex() const;
     void buildPages();
     // The work of the start that can wait until the window has painted.
     void afterFirstPaint();
-    void initialise();
+    // The window's start, after its pages are built; a start whose models
+    // failed to load goes no further than the window itself.
+    void initialise(bool ready);
     void placeWindow();
     // The window's size: the designed one, or larger where the font needs it.
     void fitToFont();

@@ -10,6 +10,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/models/InterfaceWords.h"
+#include "gui/models/StatusMessages.h"
 #include "gui/reading/ReadingSession.h"
 #include "gui/reading/SelectedSpread.h"
 
@@ -18,13 +19,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace kestrava {
@@ -361,8 +360,7 @@ void ManualChoicePanel::cancel()
 
 void ManualChoicePanel::say(const QString& text)
 {
-    if (auto* main = qobject_cast<QMainWindow*>(window()))
-        main->statusBar()->showMessage(text);
+    m_state.status().say(text);
     announce(this, text);
 }
 
@@ -435,8 +433,7 @@ void ManualChoicePanel::leave()
     hide();
     emit pagesHiddenRequested(false);
     // What the last pick said belongs to the choice.
-    if (auto* main = qobject_cast<QMainWindow*>(window()))
-        main->statusBar()->clearMessage();
+    m_state.status().clear();
 }
 
 } // namespace kestrava

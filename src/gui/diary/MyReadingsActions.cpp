@@ -8,18 +8,17 @@
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/CompareVersionsDialog.h"
-#include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/MyReadingsPage.h"
+#include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsList.h"
 #include "gui/diary/ReadingsListModel.h"
 #include "gui/diary/StoreIndexModel.h"
+#include "gui/models/StatusMessages.h"
 #include "gui/reading/ReadingSession.h"
 
 #include <QCheckBox>
 #include <QListView>
-#include <QMainWindow>
 #include <QPushButton>
-#include <QStatusBar>
 #include <filesystem>
 
 namespace kestrava {
@@ -61,8 +60,7 @@ void MyReadingsPage::compareVersions()
                           .arg(toQt(resolution->reading), toQt(resolution->keptName))
                     : tr("Kept one version of %1; moved to the trash: %2")
                           .arg(toQt(resolution->reading), toQt(resolution->letGo));
-            if (auto* main = qobject_cast<QMainWindow*>(window()))
-                main->statusBar()->showMessage(done);
+            m_state.status().say(done);
             announce(m_list, done);
             // The reading kept stays selected.
             for (int at = 0; at < m_proxy->rowCount(); ++at) {
@@ -116,8 +114,7 @@ void MyReadingsPage::exportJournal()
         const QString done = tr("Journal exported to %1: %2")
                                  .arg(pathText(file->filename()),
                                       ReadingsCalendar::readingsCount(static_cast<int>(count)));
-        if (auto* main = qobject_cast<QMainWindow*>(window()))
-            main->statusBar()->showMessage(done);
+        m_state.status().say(done);
         announce(m_export, done);
     });
 }
@@ -139,8 +136,7 @@ void MyReadingsPage::tellRemoval(const Removal& removal)
         parts << tr("Kept: %1").arg(what(removal.kept));
     if (parts.isEmpty())
         return;
-    if (auto* main = qobject_cast<QMainWindow*>(window()))
-        main->statusBar()->showMessage(parts.join(QStringLiteral(". ")));
+    m_state.status().say(parts.join(QStringLiteral(". ")));
 }
 
 bool MyReadingsPage::goneFromOutside(const std::string& entry)

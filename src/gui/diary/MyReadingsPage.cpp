@@ -250,13 +250,7 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     binder->refresh();
     // A large store is read once the window has shown, not before; the list
     // fills when the read ends, or at the first look that needs it.
-    shownIndex().expectPrefetch();
     showStore(m_store);
-}
-
-void MyReadingsPage::readStoreInBackground()
-{
-    shownIndex().prefetch();
 }
 
 Store MyReadingsPage::shownStore() const

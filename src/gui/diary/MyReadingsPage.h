@@ -38,8 +38,6 @@ class MyReadingsPage : public QWidget
 public:
     MyReadingsPage(AppState& state, QWidget* parent);
 
-    // Begins reading the shown store on a worker thread, when nobody has.
-    void readStoreInBackground();
     // The store whose entries the list shows.
     Store shownStore() const;
     // The entry names the list shows, in its order.

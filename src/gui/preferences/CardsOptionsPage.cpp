@@ -93,6 +93,7 @@ CardsOptionsPage::CardsOptionsPage(AppState& state, QWidget* parent)
     m_binder->onRefresh([this] { refresh(); });
     // The majors are offered or not by the spread selected.
     connect(&state.spread(), &SelectedSpread::changed, this, &CardsOptionsPage::refresh);
+    fillSources();
     m_binder->refresh();
 }
 

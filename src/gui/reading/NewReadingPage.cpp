@@ -157,6 +157,11 @@ NewReadingPage::NewReadingPage(AppState& state, QWidget* parent) : QWidget(paren
             &NewReadingPage::addExistingReadingRequested);
     connect(more, &QPushButton::clicked, this,
             [this] { m_state.openSitePage(QStringLiteral("/en/downloads/")); });
+
+    // The page shows the spreads listed and the one selected, with its previews.
+    fillSpreads();
+    binder->refresh();
+    guarded(m_state.prompter(), [this] { showSelectedSpread(); });
 }
 
 void NewReadingPage::fillSpreads()

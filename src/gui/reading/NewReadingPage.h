@@ -26,12 +26,6 @@ class NewReadingPage : public QWidget
 public:
     NewReadingPage(AppState& state, QWidget* parent);
 
-    // Fills the spread list from the state's list of spreads; nothing is selected.
-    void fillSpreads();
-    // Start-up, once the settings are in: previews of the selected spread
-    // and the card set that suits it.
-    void showSelectedSpread();
-
     void ListBox3Click();
     void ActionLSD();
     void Button2Click();
@@ -47,6 +41,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Fills the spread list from the state's list of spreads; nothing is selected.
+    void fillSpreads();
+    // Previews of the selected spread and the card set that suits it.
+    void showSelectedSpread();
+
     void updateReadingCommands();
     void adaptCardSet();
     void refresh();

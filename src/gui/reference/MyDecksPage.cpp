@@ -62,6 +62,8 @@ MyDecksPage::MyDecksPage(AppState& state, QWidget* parent)
     connect(&state.lists(), &FolderLists::changed, this, &MyDecksPage::fillDecks);
     auto* binder = new Binder(state.preferences(), this);
     binder->onRefresh([this] { refresh(); });
+    // The decks listed, the selected one and its page.
+    fillDecks();
 }
 
 void MyDecksPage::fillDecks()

@@ -25,13 +25,11 @@ class MyDecksPage : public QWidget
 public:
     MyDecksPage(AppState& state, QWidget* parent);
 
+private:
     // Fills the deck list from the state's list of decks.
     void fillDecks();
-
     // Writes the selected deck's page and shows it.
     void showDeck();
-
-private:
     void refresh();
     // Opens "Import Deck", made the first time it is asked for.
     void openImport();

@@ -8,17 +8,16 @@
 #include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/StatusMessages.h"
 #include "gui/spreadedit/SpreadDesignArea.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTableWidget>
@@ -226,9 +225,7 @@ SpreadEditorPage::SpreadEditorPage(AppState& state, QWidget* parent)
         if (m_applying)
             return;
         // The restricted symbols are the ones the save options show.
-        const auto* field = window()->findChild<QLineEdit*>(QStringLiteral("LabeledEdit5"));
-        const std::string symbols =
-            field ? toBytes(field->text()) : std::string(kRestrictedSymbols);
+        const std::string symbols(kRestrictedSymbols);
         SpreadDesign after = m_design;
         after.title = cleanTitle(toBytes(text), symbols);
         if (toQt(after.title) != text) {
@@ -438,8 +435,7 @@ void SpreadEditorPage::BLoadCSpreadClick()
         return;
     SectionSources sources(m_state.folder());
     sources.spreadEditorFile = m_state.folder().spreads() / toPath(m_list->currentItem()->text());
-    const auto* field = window()->findChild<QLineEdit*>(QStringLiteral("LabeledEdit5"));
-    const std::string symbols = field ? toBytes(field->text()) : std::string(kRestrictedSymbols);
+    const std::string symbols(kRestrictedSymbols);
     SpreadDesign design = m_design;
     LoadReport report;
     const bool loaded =
@@ -451,8 +447,7 @@ void SpreadEditorPage::BLoadCSpreadClick()
     if (report.truncated) {
         const QString message =
             tr("The spread has %1 positions; the first 30 were loaded.").arg(report.positionLines);
-        if (auto* main = qobject_cast<QMainWindow*>(window()))
-            main->statusBar()->showMessage(message);
+        m_state.status().say(message);
     }
 }
 

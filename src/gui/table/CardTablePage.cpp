@@ -135,6 +135,9 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
         m_state.preferences().update([index](Preferences& p) { p.cardTableView = index; });
         ADockTabSet();
     });
+    binder->refresh();
+    // The view chosen shows what the pages of the last reading hold.
+    ADockTabSet();
     connect(&state.session(), &ReadingSession::readingChanged, this, &CardTablePage::showChange);
     connect(m_name, &QLineEdit::textChanged, this, &CardTablePage::Edit2Change);
     // Enter in the name box saves, as "Save SRML" would.
