@@ -105,20 +105,28 @@ class Instance:
     def env(self):
         env = dict(os.environ)
         env.update(HOME=self.home, STNOUPGRADE="1", STNODEFAULTFOLDER="1", STNORESTART="1")
-        for key in ("STTRACE", "STGUIADDRESS", "STGUIAPIKEY", "all_proxy", "http_proxy"):
+        # Straight to 127.0.0.1: no proxy in between.
+        for key in ("STTRACE", "STGUIADDRESS", "STGUIAPIKEY", "all_proxy", "ALL_PROXY",
+                    "http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY"):
             env.pop(key, None)
         return env
 
     def generate(self):
-        done = subprocess.run(
-            ["syncthing", "generate", "--home=" + self.config, "--no-default-folder"],
-            env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-            text=True, timeout=START_S)
+        try:
+            done = subprocess.run(
+                ["syncthing", "generate", "--home=" + self.config, "--no-default-folder"],
+                env=self.env(), stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                text=True, timeout=START_S)
+        except (OSError, subprocess.SubprocessError) as e:
+            raise Skip("syncthing cannot make its keys: %s" % e)
         if done.returncode != 0:
             raise Skip("syncthing cannot make its keys:\n" + done.stdout)
-        tree = ET.parse(os.path.join(self.config, "config.xml"))
-        self.version = tree.getroot().get("version")
-        self.device_id = tree.getroot().find("device").get("id")
+        try:
+            root = ET.parse(os.path.join(self.config, "config.xml")).getroot()
+            self.version = root.get("version")
+            self.device_id = root.find("device").get("id")
+        except (OSError, ET.ParseError, AttributeError) as e:
+            raise Skip("syncthing made no configuration to start from: %s" % e)
         self.listen_port = free_port()
         self.gui_port = free_port()
 
