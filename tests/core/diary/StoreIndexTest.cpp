@@ -276,6 +276,58 @@ TEST_F(StoreIndexTest, AConflictCopyIsCountedOnceWithItsReadingAndToolFilesAreNo
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
 }
 
+// What a filter keeps is counted per day, undated and on this day, each
+// reading once: a conflict copy the filter would keep counts nothing.
+struct FilteredCountsCase
+{
+    const char* filter;
+    int fifth, sixth, undated;
+    std::vector<std::string> onThisDay;
+};
+
+class FilteredCounts : public StoreIndexTest,
+                       public ::testing::WithParamInterface<FilteredCountsCase>
+{
+};
+
+TEST_P(FilteredCounts, CountOnlyWhatTheFilterKeeps)
+{
+    write("boris", "2024-03-05, 09-00");
+    write("boris.sync-conflict-20240305-101010-ABCDEFG", "2024-03-06");
+    write("clara", "2024-03-05");
+    write("clara again", "2024-03-06");
+    write("boris 2023", "2023-03-05");
+    write("clara 2022", "05-03-2022");
+    write("boris undated", "spring");
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    const FilteredCountsCase& c = GetParam();
+    const FilterText text(c.filter);
+    const EntryFilter keep = [&](const IndexedReading& entry) {
+        return text.matches(entry);
+    };
+    const std::vector<int> march = index.monthCounts(2024, 3, keep);
+    EXPECT_EQ(march[5], c.fifth);
+    EXPECT_EQ(march[6], c.sixth);
+    EXPECT_EQ(index.undatedCount(keep), c.undated);
+    EXPECT_EQ(namesAt(index, index.onThisDay(3, 5, 2024, keep)), c.onThisDay);
+    // No filter counts as the plain counts do.
+    EXPECT_EQ(index.monthCounts(2024, 3, {}), index.monthCounts(2024, 3));
+    EXPECT_EQ(index.undatedCount({}), index.undatedCount());
+    EXPECT_EQ(index.onThisDay(3, 5, 2024, {}), index.onThisDay(3, 5, 2024));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilteredCounts,
+    ::testing::Values(FilteredCountsCase{"", 2, 1, 1, {"boris 2023", "clara 2022"}},
+                      FilteredCountsCase{"boris", 1, 0, 1, {"boris 2023"}},
+                      FilteredCountsCase{"CLARA", 1, 1, 0, {"clara 2022"}},
+                      FilteredCountsCase{"again", 0, 1, 0, {}},
+                      FilteredCountsCase{"sync-conflict", 0, 0, 0, {}},
+                      FilteredCountsCase{"2022", 0, 0, 0, {"clara 2022"}},
+                      FilteredCountsCase{"nobody", 0, 0, 0, {}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 TEST_F(StoreIndexTest, TheIndexCountsAsTheStatisticsReadingTheFolderDo)
 {
     write("one", "2024-03-05", Store::Diary);
