@@ -1,7 +1,7 @@
 // The browser engine's side of the program's page views, built as a module of
 // its own and loaded at the first page shown.
 
-#include "pdf/DocumentPage.h"
+#include "web/DocumentPage.h"
 #include "web/WebView.h"
 
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "core/cards/Card.h"
-#include "core/diary/FileNameTemplate.h"
 #include "core/reading/Deal.h"
+#include "core/reading/FileNameTemplate.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"

@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/DailyBackup.h"
@@ -84,12 +85,7 @@ void reloadRestoredJournal(AppState& state)
     // The store indexes read so far look at their folders again first.
     state.announceSavedReadings();
     if (settingsChanged) {
-        // As a start reads them: the defaults, then the files.
-        const SettingsLists lists = settingsListsOf(state.folder());
-        Preferences preferences;
-        loadSettings(state.folder(), lists, preferences);
-        selectFirstDeckIfNone(preferences, lists.decks);
-        state.preferences = std::move(preferences);
+        state.preferences = readStoredPreferences(state.folder()).preferences;
         state.regenerateFileName();
     }
     DailyBackup::of(state).reread();

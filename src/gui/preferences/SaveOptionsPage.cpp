@@ -1,6 +1,6 @@
 #include "gui/preferences/SaveOptionsPage.h"
 
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"

@@ -2,8 +2,8 @@
 
 #include "core/Numbers.h"
 #include "core/cards/Card.h"
-#include "core/diary/FileNameTemplate.h"
 #include "core/diary/ReadingStore.h"
+#include "core/reading/FileNameTemplate.h"
 #include "core/reading/RtfWriter.h"
 #include "core/srml/SectionReader.h"
 #include "gui/app/AppState.h"
@@ -13,8 +13,8 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/reading/ReadingSession.h"
-#include "pdf/PageLayout.h"
 #include "pdf/PdfFile.h"
+#include "web/PageLayout.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
