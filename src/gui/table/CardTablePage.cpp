@@ -1,6 +1,7 @@
 #include "gui/table/CardTablePage.h"
 
 #include "core/Numbers.h"
+#include "core/ReplaceQuestion.h"
 #include "core/cards/Card.h"
 #include "core/diary/ReadingStore.h"
 #include "core/reading/FileNameTemplate.h"
@@ -352,10 +353,7 @@ void CardTablePage::savePdf()
             chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
         if (!file)
             return;
-        std::error_code error;
-        if (std::filesystem::exists(*file, error) &&
-            prompter.ask(file->string() + " already exists.\nDo you want to replace it?") !=
-                Answer::Yes)
+        if (!mayReplace(prompter, *file))
             return;
         showReport();
         // The engine prints on its own time; one print at a time.
@@ -398,9 +396,7 @@ void CardTablePage::screenshot()
                                            "KAJPEG Image File (*.jpg)");
         if (!file)
             return;
-        if (std::filesystem::exists(*file) &&
-            m_state.prompter().ask(file->string() +
-                                   " already exists.\nDo you want to replace it?") != Answer::Yes)
+        if (!mayReplace(m_state.prompter(), *file))
             return;
         m_state.session().picture().saveJpeg(*file);
     });
