@@ -7,6 +7,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/diary/JournalFolderPanel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -68,6 +69,7 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     layout->setRowStretch(10, 1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(group);
+    outer->addWidget(new JournalFolderPanel(state.services(), this));
 
     auto* binder = new Binder(state, this);
     binder->bind(m_template, &Preferences::fileNameTemplate);
