@@ -155,6 +155,21 @@ bool StoreIndex::refresh()
     return changed;
 }
 
+bool StoreIndex::isCurrent() const
+{
+    if (!m_read)
+        return false;
+    const FolderHandle folder(m_store.folder());
+    const std::vector<std::string> names = m_store.list();
+    if (names.size() != m_entries.size())
+        return false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != m_entries[i].name || folder.stamp(names[i] + ".srml") != m_entries[i].stamp)
+            return false;
+    }
+    return true;
+}
+
 void StoreIndex::markConflictCopies()
 {
     std::unordered_map<std::string, std::size_t> positions;

@@ -75,6 +75,10 @@ public:
     bool refresh();
     // Whether a refresh has run yet.
     bool isRead() const { return m_read; }
+    // Whether a refresh would find nothing to change: the same names listed,
+    // each file with the stamp it had. Reads no file; false before the first
+    // refresh.
+    bool isCurrent() const;
     // Grows with every refresh that changed something.
     std::uint64_t generation() const { return m_generation; }
 

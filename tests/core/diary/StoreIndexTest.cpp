@@ -145,7 +145,9 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     const fs::path folder = home.root() / "database";
     fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::seconds(10));
     StoreIndex index(home.folder(), Store::Database);
+    EXPECT_FALSE(index.isCurrent()) << "not read yet";
     index.refresh();
+    EXPECT_TRUE(index.isCurrent());
     const auto generation = index.generation();
     EXPECT_FALSE(index.refresh()) << "nothing changed on disk";
     EXPECT_EQ(index.generation(), generation);
@@ -158,7 +160,9 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     const auto folderTime = fs::last_write_time(folder);
     home.writeRaw("database/kept.srml", later);
     ASSERT_EQ(fs::last_write_time(folder), folderTime);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
+    EXPECT_TRUE(index.isCurrent());
     EXPECT_EQ(index.monthCounts(2025, 8)[9], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 2);
     write("kept", "2024-03-05");
@@ -169,6 +173,7 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     fs::last_write_time(edited, fs::last_write_time(edited) + std::chrono::seconds(5));
     fs::remove(home.root() / "database" / "gone.srml");
     write("new", "2025-07-01");
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_GT(index.generation(), generation);
     EXPECT_EQ(index.names(), (std::vector<std::string>{"edited", "kept", "new"}));
@@ -205,12 +210,14 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     // Removed, the folder's time put back: no ghost stays listed.
     fs::remove(folder / "b.srml");
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.names(), (std::vector<std::string>{"a"}));
 
     // Added the same way: it shows.
     write("c", "2025-01-02");
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.names(), (std::vector<std::string>{"a", "c"}));
 
@@ -225,6 +232,7 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     home.writeRaw("database/a.srml", text);
     fs::last_write_time(a, aTime);
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 0);
@@ -236,6 +244,7 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     fs::last_write_time(folder / "a.srml.new", aTime);
     fs::rename(folder / "a.srml.new", a);
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.monthCounts(2024, 3)[7], 1);
 }
