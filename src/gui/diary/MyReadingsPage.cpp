@@ -294,7 +294,8 @@ void MyReadingsPage::showEvent(QShowEvent* event)
     // with the page's first show.
     m_filter->setClearButtonEnabled(true);
     nameClearButton();
-    applyUnlockRule();
+    // The catch of Remove All never holds over a page switch.
+    disarm();
     m_list->clearSelection();
     applyButtonRule();
     noteOnThisDay();
