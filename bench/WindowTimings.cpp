@@ -10,7 +10,9 @@
 // Last, files are changed behind the window's back (as a sync tool would)
 // while My Readings shows the database: from the change on disk until the
 // list has painted it, and the longest the window held meanwhile (the
-// largest gap between the ticks of a 1 ms timer).
+// largest gap between the ticks of a 1 ms timer). Then the longest hold of
+// a page show: My Readings (with and without the calendar) and Statistics,
+// with nothing changed and with a reading written behind the window's back.
 
 #include "SampleReadings.h"
 #include "core/backup/JournalBackup.h"
@@ -313,6 +315,60 @@ int main(int argc, char** argv)
             out.close();
             std::filesystem::last_write_time(arrival, time);
         });
+        std::printf("(%d rows listed)\n", list->model()->rowCount());
+    }
+    // Page shows: the longest the window holds from the switch to a page
+    // until a second later, the page's look at its stores' files included.
+    // With nothing changed, and with a reading written while another page
+    // was shown (the page then shows it when the look ends).
+    {
+        Stalls stalls;
+        auto* list = widget<QListView>(window.get(), "FileListBox1");
+        const auto idle = [](int milliseconds) {
+            QElapsedTimer clock;
+            clock.start();
+            spinUntil([&] { return clock.elapsed() > milliseconds; });
+        };
+        const auto shown = [&](const char* label, int page, const std::function<void()>& before) {
+            window->pages()->setCurrentIndex(MainWindow::NewReading);
+            idle(1000);
+            before();
+            QElapsedTimer clock;
+            stalls.begin();
+            clock.start();
+            window->pages()->setCurrentIndex(page);
+            window->repaint();
+            const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            idle(1000);
+            std::printf("%-44s the window held %5.1f ms at most (%5.1f ms to the first paint)\n",
+                        label, stalls.end(), painted);
+        };
+        const auto nothing = [] {
+        };
+        std::mt19937 chance(13);
+        const std::filesystem::path database = fixture.folder().database();
+        int written = 0;
+        const auto writeOne = [&] {
+            const DiaryEntry entry =
+                bench::sampleReading(readings + 1 + written, "2024-03-07, 09-30", chance);
+            bench::writeSampleReading(database, "page show " + std::to_string(++written), entry);
+        };
+        // Each page once beforehand, so that it has counted the changes above.
+        for (int page : {int(MainWindow::Tools), int(MainWindow::MyReadings)}) {
+            window->pages()->setCurrentIndex(page);
+            idle(1000);
+        }
+        const bool calendarOpen = toggle && toggle->isChecked();
+        std::printf("(%d rows listed)\n", list->model()->rowCount());
+        shown(calendarOpen ? "page show: My Readings, calendar open" : "page show: My Readings",
+              MainWindow::MyReadings, nothing);
+        if (calendarOpen) {
+            click(window.get(), "ButtonCalendar");
+            shown("page show: My Readings", MainWindow::MyReadings, nothing);
+        }
+        shown("page show: Statistics", MainWindow::Tools, nothing);
+        shown("page show: My Readings, a reading written", MainWindow::MyReadings, writeOne);
+        shown("page show: Statistics, a reading written", MainWindow::Tools, writeOne);
         std::printf("(%d rows listed)\n", list->model()->rowCount());
     }
     if (hold > 0) {

@@ -919,6 +919,33 @@
     </message>
 </context>
 <context>
+    <name>kestrava::JournalFolderPanel</name>
+    <message>
+        <source>Journal folder</source>
+        <translation>Папка журнала</translation>
+    </message>
+    <message>
+        <source>Readings are kept in:</source>
+        <translation>Расклады хранятся в:</translation>
+    </message>
+    <message>
+        <source>To keep one journal on two computers, choose a folder that a sync tool carries between them. Settings stay on each computer.</source>
+        <translation>Чтобы вести один журнал на двух компьютерах, выберите папку, которую между ними переносит программа синхронизации. Настройки остаются на каждом компьютере свои.</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>Choose the journal folder</source>
+        <translation>Выбрать папку журнала</translation>
+    </message>
+    <message>
+        <source>Use the Program Folder</source>
+        <translation>Папка программы</translation>
+    </message>
+</context>
+<context>
     <name>kestrava::MainWindow</name>
     <message>
         <source>New Reading</source>

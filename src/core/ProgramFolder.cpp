@@ -16,6 +16,14 @@ ProgramFolder ProgramFolder::ofExecutable()
     return ProgramFolder(exe.parent_path());
 }
 
+std::filesystem::path ProgramFolder::fileOf(const std::filesystem::path& relative) const
+{
+    const auto first = relative.begin();
+    if (first != relative.end() && (*first == "database" || *first == "diary"))
+        return journal() / relative;
+    return m_root / relative;
+}
+
 std::optional<Installation> installationOf(const std::filesystem::path& executableFolder)
 {
     std::filesystem::path folder = executableFolder.lexically_normal();

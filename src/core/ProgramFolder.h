@@ -12,6 +12,13 @@ class ProgramFolder
 {
 public:
     explicit ProgramFolder(std::filesystem::path root) : m_root(std::move(root)) {}
+    // A program folder whose journal (database/ and diary/) lives in `journal`
+    // (a folder a sync tool carries between computers); everything else, the
+    // settings included, stays in `root`, per computer.
+    ProgramFolder(std::filesystem::path root, std::filesystem::path journal)
+        : m_root(std::move(root)), m_journal(std::move(journal))
+    {
+    }
 
     // The folder of the running executable.
     static ProgramFolder ofExecutable();
@@ -22,8 +29,15 @@ public:
     std::filesystem::path descriptions() const { return m_root / "descriptions"; }
     std::filesystem::path titles() const { return m_root / "titles"; }
     std::filesystem::path xfiles() const { return m_root / "xfiles"; }
-    std::filesystem::path database() const { return m_root / "database"; }
-    std::filesystem::path diary() const { return m_root / "diary"; }
+    // The folder holding database/ and diary/: the program folder unless the
+    // journal was put elsewhere.
+    const std::filesystem::path& journal() const { return m_journal.empty() ? m_root : m_journal; }
+    bool journalElsewhere() const { return !m_journal.empty(); }
+    std::filesystem::path database() const { return journal() / "database"; }
+    std::filesystem::path diary() const { return journal() / "diary"; }
+    // A file named as a backup names it, "database/…", "diary/…" or any other
+    // folder of the program: where it lives on this computer.
+    std::filesystem::path fileOf(const std::filesystem::path& relative) const;
 
     std::filesystem::path deckFolder(const std::string& deck) const { return cards() / deck; }
     std::filesystem::path spreadFile(const std::string& spread) const
@@ -38,6 +52,7 @@ public:
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_journal;
 };
 
 // The list of the shipped files of an installation, one "SHA-256  path" line

@@ -47,6 +47,15 @@ public:
         static_cast<void>(folder);
         return std::nullopt;
     }
+    // A folder dialog starting in `folder`: the chosen folder, or nothing when
+    // the user cancels (or nobody is there to choose).
+    virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                              const std::filesystem::path& folder)
+    {
+        static_cast<void>(title);
+        static_cast<void>(folder);
+        return std::nullopt;
+    }
 };
 
 } // namespace kestrava

@@ -1,13 +1,12 @@
 // The browser engine's side of the program's page views, built as a module of
 // its own and loaded at the first page shown.
 
-#include "pdf/DocumentPage.h"
+#include "web/DocumentPage.h"
 #include "web/WebView.h"
 
 #include <QEventLoop>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -17,25 +16,6 @@
 namespace kestrava::web {
 
 namespace {
-
-SaveFailure failureOf(QWebEngineDownloadRequest::DownloadInterruptReason reason)
-{
-    using R = QWebEngineDownloadRequest;
-    switch (reason) {
-    case R::FileAccessDenied:
-        return SaveFailure::AccessDenied;
-    case R::FileNoSpace:
-        return SaveFailure::NoSpace;
-    case R::FileNameTooLong:
-        return SaveFailure::NameTooLong;
-    case R::FileTooLarge:
-        return SaveFailure::TooLarge;
-    case R::UserCanceled:
-        return SaveFailure::Cancelled;
-    default:
-        return SaveFailure::Other;
-    }
-}
 
 // A card's picture in a report links to the card's lines, and its picture
 // says nothing (the file's words are fixed): the link is named after the
@@ -106,35 +86,6 @@ public:
     void plainText(std::function<void(const QString&)> done) override
     {
         page()->toPlainText(std::move(done));
-    }
-
-    void save(const QString& file,
-              std::function<void(bool completed, SaveFailure why)> done) override
-    {
-        QWebEngineProfile* profile = page()->profile();
-        auto* guard = new QObject(this);
-        connect(profile, &QWebEngineProfile::downloadRequested, guard,
-                [this, guard, done](QWebEngineDownloadRequest* download) {
-                    // The engine reports the end of a download through several
-                    // signals in an order of its own; the first one that finds
-                    // it over settles it, once.
-                    auto settled = std::make_shared<bool>(false);
-                    const auto settle = [download, done, settled] {
-                        const auto state = download->state();
-                        if (*settled || !download->isFinished() ||
-                            (state != QWebEngineDownloadRequest::DownloadCompleted &&
-                             state != QWebEngineDownloadRequest::DownloadCancelled &&
-                             state != QWebEngineDownloadRequest::DownloadInterrupted))
-                            return;
-                        *settled = true;
-                        done(state == QWebEngineDownloadRequest::DownloadCompleted,
-                             failureOf(download->interruptReason()));
-                    };
-                    connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, settle);
-                    connect(download, &QWebEngineDownloadRequest::stateChanged, this, settle);
-                    guard->deleteLater();
-                });
-        page()->save(file, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
     }
 };
 

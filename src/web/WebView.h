@@ -14,9 +14,6 @@ class QWidget;
 // this interface, implemented by a module loaded when the first page is shown.
 namespace kestrava::web {
 
-// Why the engine did not write a page.
-enum class SaveFailure { AccessDenied, NoSpace, NameTooLong, TooLarge, Cancelled, Other };
-
 struct ViewEvents
 {
     std::function<void()> loadStarted;
@@ -45,10 +42,6 @@ public:
     virtual void printToPdf(std::function<void(const QByteArray&)> done) = 0;
     // The page's text as the engine lays it out, once it has it.
     virtual void plainText(std::function<void(const QString&)> done) = 0;
-    // Writes the page as one HTML file; `done` is called once, with no
-    // failure when the engine says it completed.
-    virtual void save(const QString& file,
-                      std::function<void(bool completed, SaveFailure why)> done) = 0;
 };
 
 // A page printed without a window, for the command line.
@@ -70,7 +63,7 @@ struct Module
     PrintedPage (*printFile)(const QString& file, int timeoutMs);
 };
 
-inline constexpr int kModuleVersion = 2;
+inline constexpr int kModuleVersion = 3;
 inline constexpr const char* kModuleEntry = "kestrava_web_module";
 
 // The pages are still documents, so the engine composes them on the

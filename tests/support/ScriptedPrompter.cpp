@@ -49,6 +49,13 @@ ScriptedPrompter::chooseOpenFile(std::string_view, std::string_view filter,
     return nextFile();
 }
 
+std::optional<std::filesystem::path>
+ScriptedPrompter::chooseFolder(std::string_view, const std::filesystem::path& folder)
+{
+    openFolders.push_back(folder);
+    return nextFile();
+}
+
 std::optional<std::filesystem::path> ScriptedPrompter::nextFile()
 {
     if (files.empty())

@@ -47,6 +47,9 @@ public:
     std::optional<std::filesystem::path>
     chooseOpenFile(std::string_view title, std::string_view filter,
                    const std::filesystem::path& folder) override;
+    // Folder dialogs answer from `files` too; their folders go to `openFolders`.
+    std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                      const std::filesystem::path& folder) override;
 
 private:
     std::optional<std::filesystem::path> nextFile();

@@ -3,7 +3,7 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/app/Preferences.h"
-#include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "core/cards/Card.h"
 #include "core/cards/Shuffle.h"
 #include "core/diary/ReadingStore.h"
@@ -83,10 +83,7 @@ int runDeal(Invocation& in)
     const unsigned seed = fixedSeed ? parseSeed(seedText) : SystemClock().shuffleSeed();
     const DateTime now = fixedNow ? parseNow(nowText) : SystemClock().now();
 
-    Preferences preferences;
-    const SettingsLists lists = settingsListsOf(in.home);
-    loadSettings(in.home, lists, preferences);
-    selectFirstDeckIfNone(preferences, lists.decks);
+    Preferences preferences = readStoredPreferences(in.home).preferences;
     DealRequest request;
     request.spreadName = spreadName;
     request.person = person;

@@ -1,8 +1,8 @@
 #include "Command.h"
 #include "core/Error.h"
+#include "core/app/StoredSettings.h"
 #include "core/cards/Card.h"
 #include "core/reference/DeckPage.h"
-#include "core/reference/StoredSettings.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "Command.h"
 #include "core/Error.h"
-#include "core/reference/StoredSettings.h"
+#include "core/app/StoredSettings.h"
 #include "core/stats/JournalExport.h"
 
 #include <ostream>

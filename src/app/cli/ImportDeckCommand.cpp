@@ -1,8 +1,8 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/Prompter.h"
+#include "core/app/StoredSettings.h"
 #include "core/reference/DeckImport.h"
-#include "core/reference/StoredSettings.h"
 #include "raster/PictureFile.h"
 
 #include <atomic>

@@ -1,10 +1,10 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/app/StoredSettings.h"
 #include "core/diary/ReadingStore.h"
 #include "core/diary/StoreFilter.h"
 #include "core/diary/StoreIndex.h"
-#include "core/reference/StoredSettings.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "Command.h"
 #include "core/Error.h"
+#include "core/app/StoredSettings.h"
 #include "core/reference/CardTools.h"
-#include "core/reference/StoredSettings.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/app/Preferences.h"
-#include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "core/cards/Card.h"
 #include "core/reading/Renderer.h"
 #include "core/reading/RtfWriter.h"
@@ -64,10 +64,7 @@ int runRender(Invocation& in)
     // The printed page is shown from a temporary file: its pictures need whole paths.
     const ProgramFolder home =
         havePdf ? ProgramFolder(std::filesystem::absolute(in.home.root())) : in.home;
-    Preferences preferences;
-    const SettingsLists lists = settingsListsOf(home);
-    loadSettings(home, lists, preferences);
-    selectFirstDeckIfNone(preferences, lists.decks);
+    const auto [lists, preferences] = readStoredPreferences(home);
     const std::optional<std::string> deck = haveDeck ? deckName : preferences.selectedDeck;
     if (!deck)
         throw Error(std::string(kNoDeckMessage));

@@ -1,11 +1,9 @@
 #include "Command.h"
 #include "core/Error.h"
-#include "core/app/Preferences.h"
-#include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "core/diary/ReadingStore.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
-#include "core/srml/TitleSet.h"
 
 #include <ostream>
 
@@ -33,11 +31,7 @@ int runShow(Invocation& in)
     const ReadingStore readings(in.home, store);
     const ReadingDetails details = readings.details(entry);
     const Lines reading = readings.readReading(entry);
-    Preferences preferences;
-    loadSettings(in.home, settingsListsOf(in.home), preferences);
-    TitleSet titleSet;
-    loadTitleSet(in.home, preferences.defaultTitles, titleSet);
-    const std::vector<std::string> titles = composeTitleList(titleSet);
+    const std::vector<std::string> titles = readStoredSettings(in.home).titles;
 
     in.out << "Spread: " << details.spread << "\n"
            << "Person: " << details.person << "\n"

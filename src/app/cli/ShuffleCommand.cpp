@@ -1,6 +1,6 @@
 #include "Command.h"
 #include "core/Clock.h"
-#include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "core/cards/Shuffle.h"
 
 #include <ostream>
@@ -22,8 +22,7 @@ int runShuffle(Invocation& in)
     const bool fixedSeed = takeOption(in.args, "--seed", seedText);
     expectNoMoreArguments(in.args);
 
-    Preferences preferences;
-    loadSettings(in.home, settingsListsOf(in.home), preferences);
+    const Preferences preferences = readStoredPreferences(in.home).preferences;
     const unsigned seed = fixedSeed ? parseSeed(seedText) : SystemClock().shuffleSeed();
     const Shuffle shuffle = buildAndShuffle(preferences, seed);
     std::string text;

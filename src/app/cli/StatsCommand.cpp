@@ -2,7 +2,7 @@
 #include "core/Clock.h"
 #include "core/Error.h"
 #include "core/app/Preferences.h"
-#include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "core/srml/TitleSet.h"
 #include "core/stats/CardStatistics.h"
 #include "core/stats/Patterns.h"
@@ -228,8 +228,7 @@ int runStats(Invocation& in)
     const Figure figure = takeFigure(in.args);
     const bool csv = takeFlag(in.args, "--csv");
 
-    Preferences preferences;
-    loadSettings(in.home, settingsListsOf(in.home), preferences);
+    const Preferences preferences = readStoredPreferences(in.home).preferences;
     const int deckSize = takeDeck(in.args, preferences.cardSet);
     expectNoMoreArguments(in.args);
     TitleSet titleSet;

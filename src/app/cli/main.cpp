@@ -111,9 +111,11 @@ namespace {
 
 void printUsage(std::ostream& out)
 {
-    out << "usage: kestrava-cli [--home DIR] COMMAND [OPTIONS]\n\n"
+    out << "usage: kestrava-cli [--home DIR] [--journal JDIR] COMMAND [OPTIONS]\n\n"
            "DIR is the program folder (default: the folder of this executable, or for an\n"
-           "installed program $KESTRAVA_HOME, otherwise ~/Kestrava).\n\n"
+           "installed program $KESTRAVA_HOME, otherwise ~/Kestrava).\n"
+           "JDIR is the folder holding the journal, database/ and diary/ (default: the\n"
+           "journal folder chosen on Save Options, otherwise DIR).\n\n"
            "commands:\n";
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
@@ -133,12 +135,13 @@ int main(int argc, char** argv)
     using namespace kestrava::cli;
     std::vector<std::string> args(argv + 1, argv + argc);
     try {
-        std::string home;
-        const bool haveHome = !args.empty() && args[0] == "--home";
-        if (haveHome) {
-            if (args.size() < 2)
-                throw Error("option --home needs a value");
-            home = args[1];
+        // The options of the whole program come before the command.
+        std::optional<std::filesystem::path> home;
+        std::optional<std::filesystem::path> journal;
+        while (!args.empty() && (args[0] == "--home" || args[0] == "--journal")) {
+            if (args.size() < 2 || args[1].empty())
+                throw Error("option " + args[0] + " needs a folder");
+            (args[0] == "--home" ? home : journal) = std::filesystem::path(args[1]);
             args.erase(args.begin(), args.begin() + 2);
         }
         if (args.empty() || args[0] == "--help" || args[0] == "-h") {
@@ -152,8 +155,7 @@ int main(int argc, char** argv)
             std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
         if (it == all.end())
             throw Error("unknown command \"" + name + "\" (see kestrava-cli --help)");
-        const ProgramStart start =
-            startProgram(haveHome ? std::optional<std::filesystem::path>(home) : std::nullopt);
+        const ProgramStart start = startProgram(home, journal);
         Invocation invocation{start.folder, args, std::cout, std::cerr};
         return it->run(invocation);
     } catch (const std::exception& e) {

@@ -1,4 +1,6 @@
+#include "core/Error.h"
 #include "core/ProgramFolder.h"
+#include "core/app/JournalFolder.h"
 #include "core/app/Product.h"
 #include "core/app/ProgramStart.h"
 #include "gui/app/ApplicationIdentity.h"
@@ -12,6 +14,7 @@
 #include "gui/app/Version.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
+#include "gui/common/Texts.h"
 #include "gui/diary/JournalReload.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -34,9 +38,19 @@ int main(int argc, char* argv[])
         return 0;
     }
     try {
-        const kestrava::ProgramStart start = kestrava::startProgram();
-        const kestrava::ProgramFolder& folder = start.folder;
-        kestrava::SingleInstance instance(kestrava::SingleInstance::socketName(folder.root()));
+        // --journal DIR: the journal of this run, wherever Save Options put it.
+        QStringList arguments = application.arguments().mid(1);
+        std::optional<std::filesystem::path> journal;
+        const qsizetype journalAt = arguments.indexOf(QStringLiteral("--journal"));
+        if (journalAt >= 0) {
+            if (journalAt + 1 >= arguments.size() || arguments.at(journalAt + 1).isEmpty())
+                throw kestrava::Error("option --journal needs a folder");
+            journal = kestrava::toPath(arguments.at(journalAt + 1));
+            arguments.remove(journalAt, 2);
+        }
+        kestrava::ProgramStart start = kestrava::startProgram(std::nullopt, journal);
+        kestrava::SingleInstance instance(
+            kestrava::SingleInstance::socketName(start.folder.root()));
         if (!instance.claim())
             return 0;
 
@@ -47,13 +61,13 @@ int main(int argc, char* argv[])
             kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
         const kestrava::InterfaceTranslation translation(language);
         // Shown while the window is built, then let go with its picture.
-        auto splash = std::make_unique<kestrava::SplashWindow>(folder.xfiles() / "splash.jpg");
+        auto splash =
+            std::make_unique<kestrava::SplashWindow>(start.folder.xfiles() / "splash.jpg");
         splash->showPainted(std::chrono::milliseconds(500));
 
         kestrava::GuiPrompter prompter;
         const kestrava::SystemClock clock;
         kestrava::Services services;
-        services.folder = folder;
         services.prompter = &prompter;
         services.clock = &clock;
         services.site = QUrl(QString::fromLatin1(kestrava::kProductAddress.data(),
@@ -62,22 +76,44 @@ int main(int argc, char* argv[])
             QDesktopServices::openUrl(url);
         };
         services.language = language;
-        services.arguments = application.arguments().mid(1);
-
-        kestrava::MainWindow window(services);
-        prompter.setParent(&window);
-        QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
-                         &kestrava::MainWindow::bringToFront);
-        // The command line restored into this folder while the window was open.
-        QObject::connect(
-            &instance, &kestrava::SingleInstance::reloadRequested, &window, [&window, &prompter] {
-                kestrava::guarded(prompter,
-                                  [&] { kestrava::reloadRestoredJournal(window.state()); });
-            });
-        splash.reset();
-        kestrava::PaintStamp::watch(window);
-        window.show();
-        return application.exec();
+        services.arguments = arguments;
+        bool reopen = false;
+        services.reopenJournal = [&reopen] {
+            reopen = true;
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        };
+        int status = 0;
+        for (;;) {
+            services.folder = start.folder;
+            kestrava::MainWindow window(services);
+            prompter.setParent(&window);
+            const QMetaObject::Connection raise =
+                QObject::connect(&instance, &kestrava::SingleInstance::raiseRequested, &window,
+                                 &kestrava::MainWindow::bringToFront);
+            // The command line restored into this folder while the window was open.
+            const QMetaObject::Connection reload =
+                QObject::connect(&instance, &kestrava::SingleInstance::reloadRequested, &window,
+                                 [&window, &prompter] {
+                                     kestrava::guarded(prompter, [&] {
+                                         kestrava::reloadRestoredJournal(window.state());
+                                     });
+                                 });
+            splash.reset();
+            kestrava::PaintStamp::watch(window);
+            window.show();
+            status = application.exec();
+            QObject::disconnect(raise);
+            QObject::disconnect(reload);
+            prompter.setParent(nullptr);
+            if (!reopen)
+                break;
+            // The journal chosen on Save Options, the files opened once only.
+            reopen = false;
+            services.arguments.clear();
+            start.folder =
+                kestrava::withJournal(kestrava::ProgramFolder(start.folder.root()), std::nullopt);
+        }
+        return status;
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("KESTRAVA"), QString::fromUtf8(error.what()));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cards/CardSet.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace kestrava {
-
-enum class CardSet { Majors22, Minors56, All78 };
 
 // Every preference of the program with its default. The settings files read
 // into it and write from it; pages bind their controls to it.

@@ -1,18 +1,20 @@
 #include "core/app/ProgramStart.h"
 
 #include "core/Error.h"
+#include "core/app/JournalFolder.h"
 #include "core/app/ShippedFiles.h"
 
 #include <cstdlib>
 
 namespace kestrava {
 
-ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen)
+ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen,
+                          const std::optional<std::filesystem::path>& journal)
 {
     const ProgramFolder own = ProgramFolder::ofExecutable();
     const std::optional<Installation> installation = installationOf(own.root());
     if (!installation)
-        return {chosen ? ProgramFolder(*chosen) : own, own.root()};
+        return {withJournal(chosen ? ProgramFolder(*chosen) : own, journal), own.root()};
     const ProgramFolder folder =
         chosen ? ProgramFolder(*chosen)
                : usersProgramFolder(std::getenv("KESTRAVA_HOME"), std::getenv("HOME"));
@@ -22,7 +24,7 @@ ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen)
         throw Error("The program's files could not be put into its folder \"" +
                     folder.root().string() + "\". " + error.what());
     }
-    return {folder, installation->prefix};
+    return {withJournal(folder, journal), installation->prefix};
 }
 
 } // namespace kestrava

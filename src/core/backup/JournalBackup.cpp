@@ -36,7 +36,7 @@ void addFolderFiles(const ProgramFolder& folder, const std::string& relative,
                     std::vector<std::string>& names)
 {
     // A sync tool's own temporary and lock files are not the journal's.
-    for (const std::string& name : listFiles(folder.root() / relative))
+    for (const std::string& name : listFiles(folder.fileOf(relative)))
         if (!isTemporaryFileName(name) &&
             classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
             names.push_back(relative + "/" + name);
@@ -48,7 +48,7 @@ void addDeckFiles(const ProgramFolder& folder, const std::string& relative, int 
     addFolderFiles(folder, relative, names);
     if (depth == 0)
         return;
-    for (const std::string& sub : listFolders(folder.root() / relative))
+    for (const std::string& sub : listFolders(folder.fileOf(relative)))
         if (!isImportWorkFolder(sub))
             addDeckFiles(folder, relative + "/" + sub, depth - 1, names);
 }
@@ -166,7 +166,7 @@ std::vector<std::string> journalFiles(const ProgramFolder& folder, bool withDeck
           "xfiles/" + std::string(kSourceChecksFileName),
           "xfiles/" + std::string(kDailyBackupFileName)}) {
         std::error_code ec;
-        if (fs::is_regular_file(folder.root() / name, ec))
+        if (fs::is_regular_file(folder.fileOf(name), ec))
             names.push_back(name);
     }
     if (withDecks)
@@ -241,7 +241,7 @@ BackupSummary writeBackup(const ProgramFolder& folder, const fs::path& target, b
         [&](const ByteSink& sink) {
             ZipWriter zip(sink);
             for (std::size_t i = 0; i < names.size(); ++i) {
-                const fs::path file = folder.root() / names[i];
+                const fs::path file = folder.fileOf(names[i]);
                 const std::string bytes = readFile(file);
                 struct stat info = {};
                 const std::time_t modified = ::stat(file.c_str(), &info) == 0 ? info.st_mtime : 0;

@@ -204,7 +204,7 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
         const ScannedArchive scanned = scanArchive(
             archive,
             [&](const ArchiveFile& file, const std::string& bytes) {
-                const fs::path target = folder.root() / file.name;
+                const fs::path target = folder.fileOf(file.name);
                 const FileFate fate = !pathExists(target)    ? FileFate::New
                                       : holds(target, bytes) ? FileFate::Identical
                                                              : FileFate::Different;
@@ -234,14 +234,14 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
             const std::string leaf = name.substr(slash + 1);
             auto limit = limitOf.find(parent);
             if (limit == limitOf.end())
-                limit = limitOf.emplace(parent, longestName(folder.root() / parent)).first;
+                limit = limitOf.emplace(parent, longestName(folder.fileOf(parent))).first;
             if (leaf.size() > limit->second)
                 throw refuse(name, "has a name of " + std::to_string(leaf.size()) +
                                        " bytes, longer than the folder allows (" +
                                        std::to_string(limit->second) + ").");
             auto folds = foldsOf.find(parent);
             if (folds == foldsOf.end())
-                folds = foldsOf.emplace(parent, foldsLetterCase(folder.root() / parent)).first;
+                folds = foldsOf.emplace(parent, foldsLetterCase(folder.fileOf(parent))).first;
             if (folds->second) {
                 std::string key = name;
                 for (char& c : key)
@@ -257,7 +257,7 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
                 continue;
             for (int n = 1;; ++n) {
                 std::string beside = restoredName(name, n, limit->second);
-                const fs::path path = folder.root() / beside;
+                const fs::path path = folder.fileOf(beside);
                 // A copy restored beside before, still the same, is used again.
                 if (!taken.count(beside) &&
                     (!pathExists(path) || sumOf(path) == planned.file.sha256)) {
@@ -357,10 +357,10 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
                 if (file.sha256 != it->second->file.sha256)
                     throw Error("The archive changed since it was read.");
                 std::string name = file.name;
-                const bool exists = pathExists(folder.root() / name);
+                const bool exists = pathExists(folder.fileOf(name));
                 if (mode == RestoreMode::AddMissing && exists) {
                     // Never replaced: a reading or spread goes beside it.
-                    if (holds(folder.root() / name, bytes))
+                    if (holds(folder.fileOf(name), bytes))
                         return;
                     if (it->second->besideName.empty()) {
                         report.kept.push_back(name);
@@ -368,14 +368,13 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
                     }
                     name = it->second->besideName;
                     for (int n = 2;
-                         pathExists(folder.root() / name) && !holds(folder.root() / name, bytes);
-                         ++n)
-                        name = restoredName(file.name, n, longestName(folder.root() / name));
+                         pathExists(folder.fileOf(name)) && !holds(folder.fileOf(name), bytes); ++n)
+                        name = restoredName(file.name, n, longestName(folder.fileOf(name)));
                     report.restoredBeside.push_back(name);
-                    if (holds(folder.root() / name, bytes))
+                    if (holds(folder.fileOf(name), bytes))
                         return;
                 }
-                const fs::path target = folder.root() / name;
+                const fs::path target = folder.fileOf(name);
                 makeFolderFor(target);
                 pending.push_back({name, file.sha256, pathExists(target),
                                    it->second->kind == JournalKind::Settings});

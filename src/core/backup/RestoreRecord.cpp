@@ -96,7 +96,7 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
                             const auto it = replaced.find(file.name);
                             if (it == replaced.end())
                                 return;
-                            const fs::path target = folder.root() / file.name;
+                            const fs::path target = folder.fileOf(file.name);
                             if (sumOf(target) != it->second) {
                                 report.keptChanged.push_back(file.name);
                             } else {
@@ -112,7 +112,7 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
         }
     }
     for (const auto& [name, sum] : record->added) {
-        const fs::path target = folder.root() / name;
+        const fs::path target = folder.fileOf(name);
         const auto now = sumOf(target);
         if (now && *now != sum) {
             report.keptChanged.push_back(name);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ProgramFolder.h"
-#include "core/app/Preferences.h"
+#include "core/cards/CardSet.h"
 
 #include <filesystem>
 #include <string>

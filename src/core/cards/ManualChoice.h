@@ -2,7 +2,7 @@
 
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
-#include "core/app/Preferences.h"
+#include "core/cards/CardSet.h"
 
 #include <array>
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/ReplaceQuestion.h"
 #include "core/cards/Card.h"
 #include "core/diary/ReadingStore.h"
 #include "core/srml/SectionReader.h"
@@ -201,9 +202,7 @@ DiarySaveOutcome ReadingEditor::saveAsNew(Prompter& prompter, const ProgramFolde
         return DiarySaveOutcome::Declined;
     if (!file->has_extension())
         *file += ".srml";
-    if (fs::exists(*file, ec) &&
-        prompter.ask(file->string() + " already exists.\nDo you want to replace it?") !=
-            Answer::Yes)
+    if (!mayReplace(prompter, *file))
         return DiarySaveOutcome::Declined;
     write(*file, document);
     if (written)

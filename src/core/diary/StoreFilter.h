@@ -3,6 +3,7 @@
 #include "core/diary/ReadingStore.h"
 #include "core/stats/CardStatistics.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ std::vector<std::string> filterEntries(const std::vector<IndexedEntry>& index,
                                        std::string_view text);
 
 struct IndexedReading;
+
+// Which entries of an index a filter keeps; an empty one keeps every entry.
+using EntryFilter = std::function<bool(const IndexedReading&)>;
 
 // A search for the readings a card fell in, with its orientation and its
 // position when asked.

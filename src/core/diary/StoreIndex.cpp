@@ -155,6 +155,21 @@ bool StoreIndex::refresh()
     return changed;
 }
 
+bool StoreIndex::isCurrent() const
+{
+    if (!m_read)
+        return false;
+    const FolderHandle folder(m_store.folder());
+    const std::vector<std::string> names = m_store.list();
+    if (names.size() != m_entries.size())
+        return false;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] != m_entries[i].name || folder.stamp(names[i] + ".srml") != m_entries[i].stamp)
+            return false;
+    }
+    return true;
+}
+
 void StoreIndex::markConflictCopies()
 {
     std::unordered_map<std::string, std::size_t> positions;
@@ -228,13 +243,20 @@ std::optional<std::size_t> StoreIndex::find(std::string_view name) const
 
 std::vector<int> StoreIndex::monthCounts(int year, int month) const
 {
+    return monthCounts(year, month, {});
+}
+
+std::vector<int> StoreIndex::monthCounts(int year, int month, const EntryFilter& keep) const
+{
     const int days = daysInMonth(year, month);
     std::vector<int> counts(static_cast<std::size_t>(days) + 1, 0);
     const int first = dayNumber(year, month, 1);
     auto it =
         std::lower_bound(m_byDay.begin(), m_byDay.end(), std::pair<int, std::size_t>(first, 0));
-    for (; it != m_byDay.end() && it->first < first + days; ++it)
-        ++counts[static_cast<std::size_t>(it->first - first + 1)];
+    for (; it != m_byDay.end() && it->first < first + days; ++it) {
+        if (!keep || keep(m_entries[it->second]))
+            ++counts[static_cast<std::size_t>(it->first - first + 1)];
+    }
     return counts;
 }
 
@@ -249,19 +271,30 @@ std::vector<std::size_t> StoreIndex::entriesOfDay(int day) const
 
 int StoreIndex::undatedCount() const
 {
+    return undatedCount({});
+}
+
+int StoreIndex::undatedCount(const EntryFilter& keep) const
+{
     return static_cast<int>(
-        std::count_if(m_entries.begin(), m_entries.end(), [](const IndexedReading& entry) {
-            return !entry.day && !entry.isConflictCopy();
+        std::count_if(m_entries.begin(), m_entries.end(), [&](const IndexedReading& entry) {
+            return !entry.day && !entry.isConflictCopy() && (!keep || keep(entry));
         }));
 }
 
 std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year) const
 {
+    return onThisDay(month, day, year, {});
+}
+
+std::vector<std::size_t> StoreIndex::onThisDay(int month, int day, int year,
+                                               const EntryFilter& keep) const
+{
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         const IndexedReading& entry = m_entries[i];
         if (entry.moment && !entry.isConflictCopy() &&
-            fallsOnThisDay(*entry.moment, month, day, year))
+            fallsOnThisDay(*entry.moment, month, day, year) && (!keep || keep(entry)))
             found.push_back(i);
     }
     std::stable_sort(found.begin(), found.end(), [this](std::size_t a, std::size_t b) {

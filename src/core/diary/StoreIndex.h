@@ -75,6 +75,10 @@ public:
     bool refresh();
     // Whether a refresh has run yet.
     bool isRead() const { return m_read; }
+    // Whether a refresh would find nothing to change: the same names listed,
+    // each file with the stamp it had. Reads no file; false before the first
+    // refresh.
+    bool isCurrent() const;
     // Grows with every refresh that changed something.
     std::uint64_t generation() const { return m_generation; }
 
@@ -88,16 +92,22 @@ public:
     // Per day of the month (index 1..days; index 0 is unused), how many entries
     // are dated that day.
     std::vector<int> monthCounts(int year, int month) const;
+    // The same, of the entries the filter keeps.
+    std::vector<int> monthCounts(int year, int month, const EntryFilter& keep) const;
     // The entries dated on that day (days since 1970), in list order.
     std::vector<std::size_t> entriesOfDay(int day) const;
     // The entries no date-time pattern gives a date for.
     int undatedCount() const;
+    // The same, of the entries the filter keeps.
+    int undatedCount(const EntryFilter& keep) const;
     // The conflict copies of the entry at that position, in list order.
     std::vector<std::size_t> conflictCopiesOf(std::size_t position) const;
     // Every conflict copy, in list order.
     std::vector<std::size_t> conflictCopies() const;
     // The entries of that month and day in the years before `year`, newest first.
     std::vector<std::size_t> onThisDay(int month, int day, int year) const;
+    // The same, of the entries the filter keeps.
+    std::vector<std::size_t> onThisDay(int month, int day, int year, const EntryFilter& keep) const;
 
     // Appends the countable readings and the malformed files to a collection;
     // a conflict copy is counted with its reading, not again.

@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/app/Preferences.h"
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"

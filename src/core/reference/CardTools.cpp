@@ -1,5 +1,7 @@
 #include "core/reference/CardTools.h"
 
+#include "core/Error.h"
+#include "core/Numbers.h"
 #include "core/cards/Card.h"
 #include "core/reference/ReferencePage.h"
 #include "core/srml/DescriptionSources.h"
@@ -57,6 +59,15 @@ std::vector<std::string> queryWords(std::string_view query)
 }
 
 } // namespace
+
+int toolCardFromText(std::string_view text)
+{
+    int card = 0;
+    if (text.empty() || text.front() < '0' || text.front() > '9' || !tryToInteger(text, card) ||
+        card < 1 || card > kAllCards)
+        throw Error("A card is a number from 1 to 78, not \"" + std::string(text) + "\".");
+    return card;
+}
 
 std::optional<std::vector<std::string>> cardPickerEntries(const std::vector<std::string>& titles,
                                                           std::string_view deckSize)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrava {
@@ -17,6 +18,9 @@ struct Preferences;
 // nothing, and the pickers keep what they hold. Entry i stands for card i + 1.
 std::optional<std::vector<std::string>> cardPickerEntries(const std::vector<std::string>& titles,
                                                           std::string_view deckSize);
+
+// A card the tools offer, 1 to 78 as decimal text; anything else is an error.
+int toolCardFromText(std::string_view text);
 
 // A tool's button works once a card is picked and a deck or source is checked.
 bool toolButtonEnabled(bool cardSelected, const std::vector<bool>& checks);

@@ -3,7 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 #include "core/srml/SpreadDocument.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/cards/Card.h"
 #include "core/reading/Deal.h"
+#include "core/reading/FileNameTemplate.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/models/FileNamePreview.h"

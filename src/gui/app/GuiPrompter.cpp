@@ -103,4 +103,16 @@ GuiPrompter::chooseOpenFile(std::string_view title, std::string_view filter,
     return toPath(dialog.selectedFiles().constFirst());
 }
 
+std::optional<std::filesystem::path> GuiPrompter::chooseFolder(std::string_view title,
+                                                               const std::filesystem::path& folder)
+{
+    QFileDialog dialog(m_parent, toQt(title), pathText(folder));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return toPath(dialog.selectedFiles().constFirst());
+}
+
 } // namespace kestrava

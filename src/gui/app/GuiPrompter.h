@@ -26,6 +26,8 @@ public:
     std::optional<std::filesystem::path>
     chooseOpenFile(std::string_view title, std::string_view filter,
                    const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                      const std::filesystem::path& folder) override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -23,6 +23,9 @@ struct Services
     std::function<void(const QUrl&)> openUrl;
     QString language = QStringLiteral("EN");
     QStringList arguments; // the command line without the program's own name
+    // Closes the window and opens it again on the journal now chosen for this
+    // computer, once the current event is handled. Empty: nothing reopens.
+    std::function<void()> reopenJournal;
 };
 
 } // namespace kestrava

@@ -1,6 +1,8 @@
 #include "gui/common/HtmlView.h"
 
+#include "core/Error.h"
 #include "core/Prompter.h"
+#include "core/ReplaceQuestion.h"
 #include "core/TextFile.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Texts.h"
@@ -21,27 +23,6 @@ namespace {
 constexpr std::uintmax_t kMaxContentBytes = 1'900'000;
 // Enough for a reading of many cards with their descriptions.
 constexpr qsizetype kSpokenTextLimit = 6000;
-
-// Why a save failed, in the program's own words: the engine's own texts come
-// from resources that are not always there.
-QString failureText(web::SaveFailure failure)
-{
-    switch (failure) {
-    case web::SaveFailure::AccessDenied:
-        return QStringLiteral("access to the file was denied.");
-    case web::SaveFailure::NoSpace:
-        return QStringLiteral("the disk is full.");
-    case web::SaveFailure::NameTooLong:
-        return QStringLiteral("the file name is too long.");
-    case web::SaveFailure::TooLarge:
-        return QStringLiteral("the file is too large for the disk.");
-    case web::SaveFailure::Cancelled:
-        return QStringLiteral("the save was cancelled.");
-    case web::SaveFailure::Other:
-        break;
-    }
-    return QStringLiteral("the page could not be written.");
-}
 
 } // namespace
 
@@ -176,6 +157,7 @@ void HtmlView::showFile(const std::filesystem::path& file)
     // A view whose engine cannot be loaded shows no page: nothing to read.
     if (m_unavailable)
         return;
+    m_shownFile = file;
     Pending pending{QUrl::fromLocalFile(pathText(file)), std::nullopt};
     // The generated pages are XHTML whatever their name (".srml" too); the
     // engine would take an unknown ending for plain text and show the markup.
@@ -224,36 +206,27 @@ void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& folder)
         prompter.chooseSaveFile("Save As", "Web Page, HTML only (*.html *.htm)", folder, {});
     if (!file)
         return;
-    std::error_code error;
-    if (std::filesystem::exists(*file, error) &&
-        prompter.ask(file->string() + " already exists.\nDo you want to replace it?") !=
-            Answer::Yes)
+    if (!mayReplace(prompter, *file))
         return;
-    waitUntilLoaded();
     const QString target = pathText(*file);
-    const auto report = [this, target, asker = &prompter](bool completed, web::SaveFailure why) {
-        // Only a completed download is a save; anything else says why. The
-        // engine may call a download complete that wrote elsewhere (a folder
-        // in the file's place): the file must be there.
-        std::error_code missing;
-        if (completed && std::filesystem::is_regular_file(toPath(target), missing)) {
-            emit saved(target);
-            return;
+    // The page's own bytes, as the program wrote them, go through the one save
+    // path: nothing the engine adds for a screen reader is saved, and a failed
+    // write leaves what was there before.
+    std::string failure = "the page could not be written.";
+    if (view() && !m_shownFile.empty()) {
+        try {
+            writeFileAtomically(*file, readFile(m_shownFile));
+            failure.clear();
+        } catch (const Error& error) {
+            failure = error.what();
         }
-        asker->tell(toBytes(QStringLiteral("Cannot save %1: %2").arg(target, failureText(why))));
-        emit saveFailed(target);
-    };
-    web::View* shown = view();
-    if (!shown) {
-        report(false, web::SaveFailure::Other);
+    }
+    if (failure.empty()) {
+        emit saved(target);
         return;
     }
-    // The answer comes later, from the engine; a view gone by then hears nothing.
-    const QPointer<HtmlView> self(this);
-    shown->save(target, [self, report](bool completed, web::SaveFailure why) {
-        if (self)
-            report(completed, why);
-    });
+    prompter.tell("Cannot save " + file->string() + ": " + failure);
+    emit saveFailed(target);
 }
 
 } // namespace kestrava

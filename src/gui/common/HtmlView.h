@@ -43,7 +43,8 @@ public:
     bool isLoading() const { return m_loading || m_pending.has_value(); }
     // Waits until the page being loaded is shown.
     void waitUntilLoaded();
-    // The view's own "Save As": asks for a file and writes the page shown.
+    // The view's own "Save As": asks for a file and writes the page shown,
+    // the file it was given, byte for byte.
     void saveAs(Prompter& prompter, const std::filesystem::path& folder);
 
     // Whether the engine's view exists yet.
@@ -83,6 +84,7 @@ private:
     void readSpokenText();
 
     web::View* m_view = nullptr;
+    std::filesystem::path m_shownFile;
     QString m_spokenText;
     bool m_unavailable = false;
     std::optional<Pending> m_pending;

@@ -1,6 +1,7 @@
 #include "gui/diary/JournalBackupPanel.h"
 
 #include "core/Error.h"
+#include "core/ReplaceQuestion.h"
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
@@ -121,9 +122,7 @@ void JournalBackupPanel::backUp()
     // replacing it, with the reason.
     if (!guarded(prompter, [&] { checkBackupTarget(m_state.folder(), *target); }))
         return;
-    if (std::filesystem::exists(*target, ignored) &&
-        prompter.ask("The file \"" + target->string() + "\" already exists.\nReplace it?") !=
-            Answer::Yes)
+    if (!mayReplace(prompter, *target))
         return;
     guarded(prompter, [&] {
         BackupSummary summary;

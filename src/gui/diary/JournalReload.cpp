@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
+#include "core/app/StoredSettings.h"
 #include "gui/app/AppState.h"
 #include "gui/common/FolderLists.h"
 #include "gui/diary/DailyBackup.h"
@@ -85,12 +86,7 @@ void reloadRestoredJournal(AppState& state)
     // The store indexes read so far look at their folders again.
     state.storesWritten();
     if (settingsChanged) {
-        // As a start reads them: the defaults, then the files.
-        const SettingsLists lists = settingsListsOf(state.folder());
-        Preferences preferences;
-        loadSettings(state.folder(), lists, preferences);
-        selectFirstDeckIfNone(preferences, lists.decks);
-        state.preferences().set(std::move(preferences));
+        state.preferences().set(readStoredPreferences(state.folder()).preferences);
         state.fileNamePreview().regenerate(state.clock().now());
     }
     DailyBackup::of(state).reread();

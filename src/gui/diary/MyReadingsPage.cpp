@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 namespace kestrava {
 
@@ -202,8 +203,9 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
             [this] { narrow([&] { m_proxy->setOnThisDay(m_state.clock().now()); }); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MyReadingsPage::entrySelected);
-    // A reset of the rows drops the selection without a word.
-    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::entrySelected);
+    // A reset of the rows drops the selection without a word; the entry that
+    // was selected is selected again when it is still listed.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::keepSelection);
     // Remove All removes what the list shows: a catch released over one list
     // never holds for another.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &MyReadingsPage::disarm);
@@ -284,7 +286,8 @@ void MyReadingsPage::showEvent(QShowEvent* event)
     // with the page's first show.
     m_filter->setClearButtonEnabled(true);
     nameClearButton();
-    applyUnlockRule();
+    // The catch of Remove All never holds over a page switch.
+    disarm();
     m_list->clearSelection();
     applyButtonRule();
     noteOnThisDay();
@@ -293,29 +296,25 @@ void MyReadingsPage::showEvent(QShowEvent* event)
 
 void MyReadingsPage::lookAgainLater()
 {
-    // Files changed by other programs since the last look: only their time
-    // and size are looked at, only changed files are read, and only once the
-    // page has painted what the index holds.
+    // Files changed by other programs since the last look: their stamps are
+    // looked at on a worker once the page has painted what the index holds,
+    // and only changed files are read. What differs shows when the look ends.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible())
-            return;
-        shownIndex().refresh();
-        disarm();
-        applyButtonRule();
-        noteOnThisDay();
+        if (isVisible())
+            shownIndex().refreshInBackground();
     });
 }
 
 void MyReadingsPage::showStore(Store store)
 {
+    // An entry of one store is never selected in the other.
+    m_list->clearSelection();
     m_store = store;
     StoreIndexModel& index = shownIndex();
-    // The list's rules and the note follow the store shown, as it is now.
+    // The note counts the store shown, as it is now.
     disconnect(m_indexChanged);
-    m_indexChanged = connect(&index, &StoreIndexModel::changed, this, [this] {
-        listRefreshed();
-        noteOnThisDay();
-    });
+    m_indexChanged =
+        connect(&index, &StoreIndexModel::changed, this, &MyReadingsPage::noteOnThisDay);
     // A store read before, or being read, shows at once and is looked at
     // again after.
     const bool known = index.isRead() || index.isReading();
@@ -361,7 +360,8 @@ void MyReadingsPage::noteOnThisDay()
     }
     const DateTime today = m_state.clock().now();
     m_notedDay = dayNumber(today.year, today.month, today.day);
-    const std::size_t count = index.index().onThisDay(today.month, today.day, today.year).size();
+    const std::size_t count =
+        index.index().onThisDay(today.month, today.day, today.year, m_proxy->filter()).size();
     m_onThisDayNote->setText(ReadingsCalendar::onThisDayText(static_cast<int>(count)));
     m_onThisDayNote->setAccessibleName(m_onThisDayNote->text());
     m_onThisDayNote->setVisible(count > 0);
@@ -492,7 +492,26 @@ void MyReadingsPage::selectRow(int row)
                                                   QItemSelectionModel::ClearAndSelect);
     }
     m_list->viewport()->update();
+    m_selectedName = m_proxy->entry(row).name;
     showDetails(m_proxy->entry(row).details);
+}
+
+void MyReadingsPage::keepSelection()
+{
+    // The rows are those of the index as it is now; the name is the one
+    // noted while the selection was made.
+    const std::optional<std::string> kept = m_selectedName;
+    entrySelected();
+    if (!kept || !m_model->rowCount())
+        return;
+    const std::optional<std::size_t> position = shownIndex().index().find(*kept);
+    if (!position)
+        return;
+    const QModelIndex row = m_proxy->mapFromSource(m_model->index(static_cast<int>(*position)));
+    if (!row.isValid())
+        return;
+    selectRow(row.row());
+    applyButtonRule();
 }
 
 void MyReadingsPage::showDetails(const std::optional<ReadingDetails>& details)
@@ -520,7 +539,8 @@ void MyReadingsPage::entrySelected()
 {
     // The details always belong to the selected entry: none, nothing shown.
     showDetails(std::nullopt);
-    if (const std::optional<std::string> entry = selectedEntry()) {
+    m_selectedName = selectedEntry();
+    if (const std::optional<std::string>& entry = m_selectedName) {
         if (goneFromOutside(*entry))
             return;
         // Read from the file, so a fault in it is told.
@@ -576,6 +596,13 @@ void MyReadingsPage::search(const QString& text)
         m_proxy->setSearch([found = std::move(found)](const IndexedReading& entry) {
             return found.matches(entry);
         });
+    countWithFilter();
+}
+
+void MyReadingsPage::countWithFilter()
+{
+    m_calendar->setFilter(m_proxy->filter());
+    noteOnThisDay();
 }
 
 } // namespace kestrava

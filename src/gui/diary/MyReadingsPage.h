@@ -73,6 +73,12 @@ private:
     std::optional<std::string> selectedEntry() const;
     std::optional<int> selectedRow() const;
     void selectRow(int row);
+    // After the rows were listed again: the entry selected before stays
+    // selected, with its details, while it is still listed; otherwise
+    // nothing is selected and no details are shown.
+    void keepSelection();
+    // The filter as typed, for the counts of the calendar and the note.
+    void countWithFilter();
     void entrySelected();
     void showDetails(const std::optional<ReadingDetails>& details);
     void applyButtonRule();
@@ -135,6 +141,9 @@ private:
     QCheckBox* m_unlock;
     QPushButton* m_export;
     std::optional<std::vector<std::string>> m_titles;
+    // The entry selected, noted when it was selected: once the rows are
+    // listed again, the rows no longer tell which it was.
+    std::optional<std::string> m_selectedName;
 };
 
 } // namespace kestrava

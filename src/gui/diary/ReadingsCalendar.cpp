@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace kestrava {
 
@@ -367,6 +368,14 @@ void ReadingsCalendar::setSource(StoreIndexModel* source)
     recount();
 }
 
+void ReadingsCalendar::setFilter(EntryFilter keep)
+{
+    m_keep = std::move(keep);
+    // The runs of days count every reading: only the counts change.
+    if (!m_source || !m_source->isReading())
+        countShown();
+}
+
 void ReadingsCalendar::setClock(const Clock* clock)
 {
     m_clock = clock;
@@ -410,7 +419,7 @@ void ReadingsCalendar::showMonth(int year, int month)
     year = std::clamp(year, m_year->minimum(), m_year->maximum());
     std::vector<int> counts;
     if (m_source)
-        counts = m_source->index().monthCounts(year, month);
+        counts = m_source->index().monthCounts(year, month, m_keep);
     m_model->setMonth(year, month, std::move(counts));
     {
         const QSignalBlocker monthBlocker(m_month);
@@ -453,13 +462,16 @@ void ReadingsCalendar::recount()
     // A store still being read is counted when the read ends.
     if (m_source && m_source->isReading())
         return;
-    if (m_source) {
-        m_undated->setText(
-            tr("%1 without a readable date").arg(readingsCount(m_source->index().undatedCount())));
-        m_undated->setAccessibleName(m_undated->text());
-    }
-    m_undated->setVisible(m_source && m_source->index().undatedCount() > 0);
     countRuns();
+    countShown();
+}
+
+void ReadingsCalendar::countShown()
+{
+    const int undated = m_source ? m_source->index().undatedCount(m_keep) : 0;
+    m_undated->setText(tr("%1 without a readable date").arg(readingsCount(undated)));
+    m_undated->setAccessibleName(m_undated->text());
+    m_undated->setVisible(undated > 0);
     showMonth(m_model->year(), m_model->month());
 }
 

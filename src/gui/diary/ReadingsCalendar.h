@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/diary/StoreFilter.h"
 
 #include <QWidget>
 #include <optional>
@@ -19,7 +20,8 @@ class Clock;
 class StoreIndexModel;
 
 // A month of the store shown: the days that hold readings are bold with
-// their number when more than one. A click or Enter chooses a day, the
+// their number when more than one; with a filter, only the readings it keeps
+// count, as the list shows them. A click or Enter chooses a day, the
 // arrow keys move between days and choose the one reached; choosing the
 // chosen day again, or "All Days", chooses every day. "On This Day" asks for
 // the readings of today's date in earlier years. Under the buttons: the days
@@ -40,6 +42,9 @@ public:
 
     // Counts the entries of this index; follows its changes.
     void setSource(StoreIndexModel* source);
+    // Counts only the entries the filter keeps, as the list shows them; an
+    // empty filter counts every entry.
+    void setFilter(EntryFilter keep);
     // Where today is read from for the run going on; none: no run is shown.
     void setClock(const Clock* clock);
     void showMonth(int year, int month);
@@ -58,12 +63,15 @@ signals:
 
 private:
     void recount();
+    // The counts of the days and of the undated readings, as filtered.
+    void countShown();
     void countRuns();
     void choose(std::optional<int> day);
     void moveBy(int days);
     void showCurrent();
 
     StoreIndexModel* m_source = nullptr;
+    EntryFilter m_keep;
     const Clock* m_clock = nullptr;
     CalendarMonthModel* m_model;
     std::optional<int> m_chosen;

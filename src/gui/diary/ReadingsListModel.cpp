@@ -93,6 +93,17 @@ void ReadingsFilterProxy::setSearch(std::function<bool(const IndexedReading&)> s
     invalidateRowsFilter();
 }
 
+EntryFilter ReadingsFilterProxy::filter() const
+{
+    if (m_search)
+        return m_search;
+    if (m_text.empty())
+        return {};
+    return [text = m_text](const IndexedReading& entry) {
+        return text.matches(entry);
+    };
+}
+
 void ReadingsFilterProxy::setDay(std::optional<int> day)
 {
     m_day = day;
@@ -135,6 +146,7 @@ bool ReadingsFilterProxy::filterAcceptsRow(int row, const QModelIndex&) const
     if (m_today && (!reading.moment ||
                     !fallsOnThisDay(*reading.moment, m_today->month, m_today->day, m_today->year)))
         return false;
+    // The same rule as filter(), without copying it for every row.
     if (m_search)
         return m_search(reading);
     return m_text.empty() || m_text.matches(reading);

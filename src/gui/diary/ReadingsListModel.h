@@ -53,6 +53,9 @@ public:
     // A search that decides in place of the filter text's own look at the
     // entries (none: the text decides).
     void setSearch(std::function<bool(const IndexedReading&)> search);
+    // What the filter text or the search keeps, whatever the day: a copy that
+    // stays as it is when the filter changes afterwards.
+    EntryFilter filter() const;
     // A day as days since 1970, or every day; either ends "on this day".
     void setDay(std::optional<int> day);
     std::optional<int> day() const { return m_day; }

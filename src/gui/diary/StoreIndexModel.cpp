@@ -186,9 +186,12 @@ void StoreIndexModel::refreshInBackground()
     m_refreshing = std::async(std::launch::async, [this, look]() -> std::optional<StoreIndex> {
         std::optional<StoreIndex> found;
         try {
-            StoreIndex fresh = m_index;
-            if (fresh.refresh())
-                found = std::move(fresh);
+            // Copied only when something differs: usually nothing does.
+            if (!m_index.isCurrent()) {
+                StoreIndex fresh = m_index;
+                if (fresh.refresh())
+                    found = std::move(fresh);
+            }
         } catch (const std::exception&) {
             // The index stays as it was; a look that needs the answer now
             // meets the same failure and says so.

@@ -1,6 +1,6 @@
 #include "gui/models/FileNamePreview.h"
 
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 #include "gui/models/PreferencesModel.h"
 #include "gui/reading/SelectedSpread.h"
 

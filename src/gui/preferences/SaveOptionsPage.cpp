@@ -1,12 +1,13 @@
 #include "gui/preferences/SaveOptionsPage.h"
 
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 #include "gui/app/AppState.h"
 #include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/diary/JournalFolderPanel.h"
 #include "gui/models/FileNamePreview.h"
 
 #include <QComboBox>
@@ -69,6 +70,7 @@ SaveOptionsPage::SaveOptionsPage(AppState& state, QWidget* parent) : QWidget(par
     layout->setRowStretch(10, 1);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(group);
+    outer->addWidget(new JournalFolderPanel(state.services(), this));
 
     auto* binder = new Binder(state.preferences(), this);
     binder->bind(m_template, &Preferences::fileNameTemplate);

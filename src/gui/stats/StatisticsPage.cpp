@@ -176,12 +176,16 @@ void StatisticsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Shown with what the indexes hold (counted now on a first show); the
-    // stores' files are looked at once the page has painted.
+    // stores' files are looked at on a worker once the page has painted, and
+    // what differs is counted when the look ends.
     if (!m_counted)
         reload(false, false);
     QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            reload(false);
+        if (!isVisible())
+            return;
+        reload(false, false);
+        for (Store store : {Store::Database, Store::Diary})
+            m_state.storeIndex(store).refreshInBackground();
     });
 }
 

@@ -1,9 +1,10 @@
 #include "gui/table/CardTablePage.h"
 
 #include "core/Numbers.h"
+#include "core/ReplaceQuestion.h"
 #include "core/cards/Card.h"
-#include "core/diary/FileNameTemplate.h"
 #include "core/diary/ReadingStore.h"
+#include "core/reading/FileNameTemplate.h"
 #include "core/reading/RtfWriter.h"
 #include "core/srml/SectionReader.h"
 #include "gui/app/AppState.h"
@@ -14,8 +15,8 @@
 #include "gui/common/Widgets.h"
 #include "gui/models/InterfaceWords.h"
 #include "gui/reading/ReadingSession.h"
-#include "pdf/PageLayout.h"
 #include "pdf/PdfFile.h"
+#include "web/PageLayout.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -355,10 +356,7 @@ void CardTablePage::savePdf()
             chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
         if (!file)
             return;
-        std::error_code error;
-        if (std::filesystem::exists(*file, error) &&
-            prompter.ask(file->string() + " already exists.\nDo you want to replace it?") !=
-                Answer::Yes)
+        if (!mayReplace(prompter, *file))
             return;
         showReport();
         // The engine prints on its own time; one print at a time.
@@ -401,9 +399,7 @@ void CardTablePage::screenshot()
                                            "KAJPEG Image File (*.jpg)");
         if (!file)
             return;
-        if (std::filesystem::exists(*file) &&
-            m_state.prompter().ask(file->string() +
-                                   " already exists.\nDo you want to replace it?") != Answer::Yes)
+        if (!mayReplace(m_state.prompter(), *file))
             return;
         m_state.session().picture().saveJpeg(*file);
     });

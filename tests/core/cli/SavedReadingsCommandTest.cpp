@@ -46,6 +46,39 @@ TEST_F(SavedReadingsCommands, ListPrintsTheEntriesOfEitherStoreInListOrder)
     EXPECT_NE(wrong.err.find("attic"), std::string::npos) << wrong.err;
 }
 
+TEST_F(SavedReadingsCommands, TheJournalFolderOfTheCommandLineOrOfSaveOptionsIsTheOneRead)
+{
+    home.writeRaw("database/Here.srml", "x");
+    const TempProgramFolder synced;
+    synced.writeRaw("database/Синхр.srml", "x");
+    const std::string journal = shellQuote(synced.root().string());
+    EXPECT_EQ(
+        runCli("--home " + shellQuote(home.root().string()) + " --journal " + journal + " list")
+            .out,
+        "Синхр\n");
+    // Either order before the command.
+    EXPECT_EQ(
+        runCli("--journal " + journal + " --home " + shellQuote(home.root().string()) + " list")
+            .out,
+        "Синхр\n");
+    // The choice saved on Save Options holds until the command line says otherwise.
+    home.writeRaw("xfiles/journal-folder.txt", synced.root().string() + "\n");
+    EXPECT_EQ(run("list").out, "Синхр\n");
+    EXPECT_EQ(runCli("--home " + shellQuote(home.root().string()) + " --journal " +
+                     shellQuote(home.root().string()) + " list")
+                  .out,
+              "Here\n");
+    // A journal folder that is not there is said, not taken for an empty journal.
+    home.writeRaw("xfiles/journal-folder.txt", (synced.root() / "unmounted").string() + "\n");
+    const CliResult missing = run("list");
+    EXPECT_NE(missing.exitCode, 0);
+    EXPECT_NE(missing.err.find("is not there"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.out, "");
+    const CliResult noValue = runCli("--home " + shellQuote(home.root().string()) + " --journal");
+    EXPECT_NE(noValue.exitCode, 0);
+    EXPECT_NE(noValue.err.find("--journal needs a folder"), std::string::npos) << noValue.err;
+}
+
 TEST_F(SavedReadingsCommands, ShowPrintsTheFourDetailsThenOneLinePerCard)
 {
     DiaryEntry entry{"Two Cards",

@@ -145,7 +145,9 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     const fs::path folder = home.root() / "database";
     fs::last_write_time(folder, fs::last_write_time(folder) - std::chrono::seconds(10));
     StoreIndex index(home.folder(), Store::Database);
+    EXPECT_FALSE(index.isCurrent()) << "not read yet";
     index.refresh();
+    EXPECT_TRUE(index.isCurrent());
     const auto generation = index.generation();
     EXPECT_FALSE(index.refresh()) << "nothing changed on disk";
     EXPECT_EQ(index.generation(), generation);
@@ -158,7 +160,9 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     const auto folderTime = fs::last_write_time(folder);
     home.writeRaw("database/kept.srml", later);
     ASSERT_EQ(fs::last_write_time(folder), folderTime);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
+    EXPECT_TRUE(index.isCurrent());
     EXPECT_EQ(index.monthCounts(2025, 8)[9], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 2);
     write("kept", "2024-03-05");
@@ -169,6 +173,7 @@ TEST_F(StoreIndexTest, ARefreshReadsOnlyWhatChanged)
     fs::last_write_time(edited, fs::last_write_time(edited) + std::chrono::seconds(5));
     fs::remove(home.root() / "database" / "gone.srml");
     write("new", "2025-07-01");
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_GT(index.generation(), generation);
     EXPECT_EQ(index.names(), (std::vector<std::string>{"edited", "kept", "new"}));
@@ -205,12 +210,14 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     // Removed, the folder's time put back: no ghost stays listed.
     fs::remove(folder / "b.srml");
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.names(), (std::vector<std::string>{"a"}));
 
     // Added the same way: it shows.
     write("c", "2025-01-02");
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.names(), (std::vector<std::string>{"a", "c"}));
 
@@ -225,6 +232,7 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     home.writeRaw("database/a.srml", text);
     fs::last_write_time(a, aTime);
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 0);
@@ -236,6 +244,7 @@ TEST_F(StoreIndexTest, ChangesFromOutsideWithTheTimesPutBackAreSeen)
     fs::last_write_time(folder / "a.srml.new", aTime);
     fs::rename(folder / "a.srml.new", a);
     fs::last_write_time(folder, settled);
+    EXPECT_FALSE(index.isCurrent());
     EXPECT_TRUE(index.refresh());
     EXPECT_EQ(index.monthCounts(2024, 3)[7], 1);
 }
@@ -275,6 +284,58 @@ TEST_F(StoreIndexTest, AConflictCopyIsCountedOnceWithItsReadingAndToolFilesAreNo
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
 }
+
+// What a filter keeps is counted per day, undated and on this day, each
+// reading once: a conflict copy the filter would keep counts nothing.
+struct FilteredCountsCase
+{
+    const char* filter;
+    int fifth, sixth, undated;
+    std::vector<std::string> onThisDay;
+};
+
+class FilteredCounts : public StoreIndexTest,
+                       public ::testing::WithParamInterface<FilteredCountsCase>
+{
+};
+
+TEST_P(FilteredCounts, CountOnlyWhatTheFilterKeeps)
+{
+    write("boris", "2024-03-05, 09-00");
+    write("boris.sync-conflict-20240305-101010-ABCDEFG", "2024-03-06");
+    write("clara", "2024-03-05");
+    write("clara again", "2024-03-06");
+    write("boris 2023", "2023-03-05");
+    write("clara 2022", "05-03-2022");
+    write("boris undated", "spring");
+    StoreIndex index(home.folder(), Store::Database);
+    index.refresh();
+    const FilteredCountsCase& c = GetParam();
+    const FilterText text(c.filter);
+    const EntryFilter keep = [&](const IndexedReading& entry) {
+        return text.matches(entry);
+    };
+    const std::vector<int> march = index.monthCounts(2024, 3, keep);
+    EXPECT_EQ(march[5], c.fifth);
+    EXPECT_EQ(march[6], c.sixth);
+    EXPECT_EQ(index.undatedCount(keep), c.undated);
+    EXPECT_EQ(namesAt(index, index.onThisDay(3, 5, 2024, keep)), c.onThisDay);
+    // No filter counts as the plain counts do.
+    EXPECT_EQ(index.monthCounts(2024, 3, {}), index.monthCounts(2024, 3));
+    EXPECT_EQ(index.undatedCount({}), index.undatedCount());
+    EXPECT_EQ(index.onThisDay(3, 5, 2024, {}), index.onThisDay(3, 5, 2024));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilteredCounts,
+    ::testing::Values(FilteredCountsCase{"", 2, 1, 1, {"boris 2023", "clara 2022"}},
+                      FilteredCountsCase{"boris", 1, 0, 1, {"boris 2023"}},
+                      FilteredCountsCase{"CLARA", 1, 1, 0, {"clara 2022"}},
+                      FilteredCountsCase{"again", 0, 1, 0, {}},
+                      FilteredCountsCase{"sync-conflict", 0, 0, 0, {}},
+                      FilteredCountsCase{"2022", 0, 0, 0, {"clara 2022"}},
+                      FilteredCountsCase{"nobody", 0, 0, 0, {}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(StoreIndexTest, TheIndexCountsAsTheStatisticsReadingTheFolderDo)
 {

@@ -102,6 +102,8 @@ class CalendarTest : public QObject
 private slots:
     void aDayNarrowsTheListAndTheRulesFollow();
     void theFilterAndTheDayTogether();
+    void theCountsFollowTheFilter_data();
+    void theCountsFollowTheFilter();
     void onThisDayNewestFirst();
     void changesShowAtOnce();
     void theStoreIsReadWhileTheWindowStarts();
@@ -192,6 +194,103 @@ void CalendarTest::theFilterAndTheDayTogether()
     filter->clear();
     QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("Anna on the fifth"),
                                                 QStringLiteral("Boris on the fifth")}));
+}
+
+// Each row: the filter as typed, then what the calendar says of 5 and 20
+// March (the clock's month), the readings the list shows for the 5th, the
+// note of this day in earlier years and the undated count ("" when hidden).
+void CalendarTest::theCountsFollowTheFilter_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("fifth");
+    QTest::addColumn<QString>("twentieth");
+    QTest::addColumn<int>("listedOnTheFifth");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("undated");
+    const QString none;
+    QTest::newRow("no filter") << none << QStringLiteral("5 March 2024, 3 readings")
+                               << QStringLiteral("20 March 2024, 1 reading") << 3
+                               << QStringLiteral("2 readings on this day in earlier years")
+                               << QStringLiteral("1 reading without a readable date");
+    QTest::newRow("a name") << QStringLiteral("boris") << QStringLiteral("5 March 2024, 2 readings")
+                            << QStringLiteral("20 March 2024") << 2
+                            << QStringLiteral("1 reading on this day in earlier years")
+                            << QStringLiteral("1 reading without a readable date");
+    QTest::newRow("another name, other letter case")
+        << QStringLiteral("CLARA") << QStringLiteral("5 March 2024, 1 reading")
+        << QStringLiteral("20 March 2024, 1 reading") << 1
+        << QStringLiteral("1 reading on this day in earlier years") << none;
+    QTest::newRow("two words") << QStringLiteral("boris two")
+                               << QStringLiteral("5 March 2024, 1 reading")
+                               << QStringLiteral("20 March 2024") << 1 << none << none;
+    QTest::newRow("a card by its number")
+        << QStringLiteral("card: 16") << QStringLiteral("5 March 2024, 1 reading")
+        << QStringLiteral("20 March 2024, 1 reading") << 1
+        << QStringLiteral("1 reading on this day in earlier years") << none;
+    QTest::newRow("a card reversed")
+        << QStringLiteral("card: 16, reversed") << QStringLiteral("5 March 2024")
+        << QStringLiteral("20 March 2024, 1 reading") << 0 << none << none;
+    // A conflict copy is no reading of its own: its name alone finds nothing.
+    QTest::newRow("the name of a conflict copy")
+        << QStringLiteral("sync-conflict") << QStringLiteral("5 March 2024")
+        << QStringLiteral("20 March 2024") << 0 << none << none;
+    QTest::newRow("nothing matches") << QStringLiteral("zzz") << QStringLiteral("5 March 2024")
+                                     << QStringLiteral("20 March 2024") << 0 << none << none;
+}
+
+void CalendarTest::theCountsFollowTheFilter()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, fifth);
+    QFETCH(QString, twentieth);
+    QFETCH(int, listedOnTheFifth);
+    QFETCH(QString, note);
+    QFETCH(QString, undated);
+    ProgramFixture fixture;
+    const auto write = [&](const std::string& name, const ReadingFacts& facts) {
+        writeReading(fixture.home(), Store::Database, name, facts);
+    };
+    write("Boris one", laid({{1}, {2}}).on("2024-03-05, 09-00"));
+    // A sync tool's copy of it: a version of that reading, not one more.
+    write("Boris one.sync-conflict-20240305-101010-ABCDEFG", laid({{1}, {2}}).on("2024-03-05"));
+    write("Boris two", laid({{16}}).on("2024-03-05, 10-00"));
+    write("Clara", laid({{1}}).on("2024-03-05"));
+    write("Clara later", laid({{16, true}}).on("2024-03-20"));
+    write("Boris 2023", laid({{1}}).on("2023-03-05"));
+    write("Clara 2022", laid({{16}}).on("2022-03-05"));
+    write("Boris undated", laid({{1}}).on("spring"));
+    auto window = withCalendar(fixture);
+    QTest::keyClicks(widget<QLineEdit>(window.get(), "EditFilter"), filter);
+
+    QCOMPARE(spokenDay(window.get(), 5), fifth);
+    QCOMPARE(spokenDay(window.get(), 20), twentieth);
+    QCOMPARE(cellOf(window.get(), 5).data(Qt::ToolTipRole).toString(), fifth);
+    QCOMPARE(cellOf(window.get(), 20).data(Qt::ToolTipRole).toString(), twentieth);
+    // Marked (bold) exactly when a reading is counted.
+    QCOMPARE(cellOf(window.get(), 5).data(Qt::FontRole).value<QFont>().bold(),
+             listedOnTheFifth > 0);
+    auto* onThisDay = widget<QLabel>(window.get(), "LabelOnThisDay");
+    QCOMPARE(onThisDay->isVisible(), !note.isEmpty());
+    if (!note.isEmpty())
+        QCOMPARE(onThisDay->text(), note);
+    auto* undatedLabel = widget<QLabel>(window.get(), "LabelUndatedReadings");
+    QCOMPARE(undatedLabel->isVisible(), !undated.isEmpty());
+    if (!undated.isEmpty())
+        QCOMPARE(undatedLabel->text(), undated);
+
+    // The day's count is what its list shows.
+    clickDay(window.get(), 5);
+    QCOMPARE(listed(window.get()).size(), listedOnTheFifth);
+    // On This Day lists what the note counts.
+    click(window.get(), "ButtonOnThisDay");
+    QCOMPARE(listed(window.get()).size(), note.isEmpty() ? 0 : note.front().digitValue());
+
+    // The filter cleared: the counts of every reading again.
+    click(window.get(), "ButtonShowAll");
+    QCOMPARE(spokenDay(window.get(), 5), QStringLiteral("5 March 2024, 3 readings"));
+    QCOMPARE(spokenDay(window.get(), 20), QStringLiteral("20 March 2024, 1 reading"));
+    QCOMPARE(onThisDay->text(), QStringLiteral("2 readings on this day in earlier years"));
+    QVERIFY(onThisDay->isVisible());
 }
 
 void CalendarTest::onThisDayNewestFirst()

@@ -1,5 +1,6 @@
 #include "support/GuiFixture.h"
 
+#include "core/app/JournalFolder.h"
 #include "core/jpeg/JpegFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SpreadDocument.h"
@@ -69,7 +70,8 @@ void ProgramFixture::removeDecks()
 std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
 {
     Services services;
-    services.folder = folder();
+    // With its journal where this computer's choice puts it, as the program starts.
+    services.folder = withJournal(folder(), std::nullopt);
     services.prompter = realPrompter ? realPrompter : &prompter;
     services.clock = &clock;
     services.site = site;
@@ -78,6 +80,9 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
     };
     services.language = language;
     services.arguments = arguments;
+    services.reopenJournal = [this] {
+        ++reopened;
+    };
     if (!m_translation || m_translated != language) {
         m_translation.reset();
         m_translation = std::make_unique<InterfaceTranslation>(language);

@@ -37,6 +37,8 @@ public:
     QStringList arguments;
     QString language = QStringLiteral("EN");
     std::vector<QUrl> openedUrls;
+    // How often the window asked to open again on a newly chosen journal.
+    int reopened = 0;
 
     void addSpread(const std::string& title, int cards);
     void addDeck(const std::string& name, int cards);

@@ -1,5 +1,7 @@
+#include "core/TextFile.h"
 #include "core/jpeg/JpegFile.h"
 #include "gui/app/AppState.h"
+#include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/StoreIndexModel.h"
 #include "gui/reading/ReadingSession.h"
@@ -16,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <sys/stat.h>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -136,6 +139,8 @@ private slots:
     void saveHtmlShowsAndSavesTheExportPage();
     void saveHtmlAsksBeforeReplacing();
     void saveHtmlReportsAFailedSave();
+    void saveHtmlWritesThroughTheSavePath_data();
+    void saveHtmlWritesThroughTheSavePath();
     void savePdfPrintsTheReportOnA4();
     void savePdfAsksBeforeReplacing_data();
     void savePdfAsksBeforeReplacing();
@@ -348,6 +353,67 @@ void TableTest::saveHtmlReportsAFailedSave()
 
     QTRY_COMPARE_WITH_TIMEOUT(fixture.prompter.messages.size(), 1u, 20000);
     QVERIFY(fixture.prompter.messages.front().starts_with("Cannot save "));
+}
+
+void TableTest::saveHtmlWritesThroughTheSavePath_data()
+{
+    QTest::addColumn<QString>("there");
+    // What the message gives as the reason; empty when the page is saved.
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a file") << "file" << QString();
+    QTest::newRow("a link to a file") << "link" << QString();
+    QTest::newRow("a folder") << "folder" << QStringLiteral("It is a folder.");
+    QTest::newRow("a FIFO nobody reads") << "fifo" << QStringLiteral("Nothing reads from it.");
+}
+
+void TableTest::saveHtmlWritesThroughTheSavePath()
+{
+    QFETCH(QString, there);
+    QFETCH(QString, reason);
+    ProgramFixture fixture;
+    const auto window = dealt(fixture);
+    const std::filesystem::path root = fixture.home().root();
+    const std::filesystem::path target = root / "page.html";
+    if (there == QLatin1String("file")) {
+        fixture.home().writeRaw("page.html", "old");
+    } else if (there == QLatin1String("link")) {
+        fixture.home().writeRaw("real.html", "old");
+        std::filesystem::create_symlink("real.html", target);
+    } else if (there == QLatin1String("folder")) {
+        std::filesystem::create_directories(target);
+    } else {
+        QCOMPARE(::mkfifo(target.c_str(), 0600), 0);
+    }
+    auto* view = widget<HtmlView>(window.get(), "CppWebBrowserPreview");
+    QSignalSpy saved(view, &HtmlView::saved);
+    QSignalSpy failed(view, &HtmlView::saveFailed);
+    fixture.prompter.files.push_back(target);
+    fixture.prompter.answers.push_back(Answer::Yes);
+    click(window.get(), "Button6");
+
+    QCOMPARE(fixture.prompter.questions.size(), 1u);
+    const std::string preview = readFile(window->state().previewFile());
+    if (reason.isEmpty()) {
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(fixture.prompter.messages.empty());
+        QCOMPARE(readFile(target), preview);
+        // A link stays a link; the file it names takes the page.
+        QCOMPARE(std::filesystem::is_symlink(target), there == QLatin1String("link"));
+    } else {
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(fixture.prompter.messages.size(), 1u);
+        const std::string& message = fixture.prompter.messages.front();
+        QVERIFY2(message.starts_with("Cannot save " + target.string() + ": "), message.c_str());
+        QVERIFY2(message.ends_with(reason.toStdString()), message.c_str());
+        // What stood there stays as it was.
+        QCOMPARE(std::filesystem::is_directory(target), there == QLatin1String("folder"));
+        QCOMPARE(std::filesystem::is_fifo(target), there == QLatin1String("fifo"));
+    }
+    // Nothing half-written is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        QVERIFY2(!isTemporaryFileName(entry.path().filename().string()), entry.path().c_str());
 }
 
 void TableTest::savePdfPrintsTheReportOnA4()

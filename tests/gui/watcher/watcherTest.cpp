@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <filesystem>
@@ -116,6 +117,8 @@ private slots:
     void aLookThatCannotWaitTakesTheBackgroundOne();
     void aQuestionOnScreenHoldsTheChangeBack();
     void statisticsCountAnOutsideChange();
+    void theSelectionStaysWhileItsReadingDoes();
+    void aPageShownAfterAChangeShowsIt();
 };
 
 // Each row: what another program does, then the list and the counts of 12 and
@@ -328,6 +331,94 @@ void WatcherTest::statisticsCountAnOutsideChange()
     QTRY_VERIFY(summary->text().startsWith(QStringLiteral("Readings: 1.")));
     writeDated(fixture, "second", "2024-03-14, 10-00");
     QTRY_VERIFY_WITH_TIMEOUT(summary->text().startsWith(QStringLiteral("Readings: 2.")), kWithin);
+}
+
+// Each row: what another program does while "two" is selected, then the
+// entry selected after the list has followed it ("" for none) and the
+// question shown.
+void WatcherTest::theSelectionStaysWhileItsReadingDoes()
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const ProgramFixture&)> change;
+        QStringList list;
+        const char* selected;
+        const char* question;
+    };
+    const auto database = [](const ProgramFixture& fixture) {
+        return fixture.folder().database();
+    };
+    const Case cases[] = {
+        {"another reading added",
+         [](const ProgramFixture& f) { writeDated(f, "four", "2024-03-14"); },
+         names({"four", "one", "three", "two"}), "two", "What comes?"},
+        {"another reading removed",
+         [&](const ProgramFixture& f) { fs::remove(database(f) / "one.srml"); },
+         names({"three", "two"}), "two", "What comes?"},
+        {"its question rewritten in place",
+         [&](const ProgramFixture& f) {
+             rewriteInPlace(database(f) / "two.srml", "What comes?", "What stays?");
+         },
+         names({"one", "three", "two"}), "two", "What stays?"},
+        {"it removed", [&](const ProgramFixture& f) { fs::remove(database(f) / "two.srml"); },
+         names({"one", "three"}), "", ""},
+        {"it renamed",
+         [&](const ProgramFixture& f) {
+             fs::rename(database(f) / "two.srml", database(f) / "zwei.srml");
+         },
+         names({"one", "three", "zwei"}), "", ""},
+    };
+    for (const Case& test : cases) {
+        ProgramFixture fixture;
+        writeDated(fixture, "one", "2024-03-12");
+        writeDated(fixture, "two", "2024-03-12, 10-00");
+        writeDated(fixture, "three", "2024-03-14");
+        auto window = fixture.start();
+        window->pages()->setCurrentIndex(MainWindow::MyReadings);
+        clickListEntry(window.get(), "FileListBox1", QStringLiteral("two"));
+        auto* question = widget<QPlainTextEdit>(window.get(), "Memo1");
+        QCOMPARE(question->toPlainText(), QStringLiteral("What comes?"));
+        QVERIFY(quiet(window.get()));
+
+        StoreIndexModel& index = window->state().storeIndex(Store::Database);
+        const std::uint64_t before = index.index().generation();
+        test.change(fixture);
+        QTRY_VERIFY_WITH_TIMEOUT(index.index().generation() != before, kWithin);
+        QCOMPARE(listed(window.get()), test.list);
+        auto* list = widget<QListView>(window.get(), "FileListBox1");
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        const QString selected = rows.isEmpty() ? QString() : rows.front().data().toString();
+        const QString what = QString::fromUtf8(test.what);
+        QCOMPARE(what + QStringLiteral(": ") + selected,
+                 what + QStringLiteral(": ") + QString::fromUtf8(test.selected));
+        QCOMPARE(what + QStringLiteral(": ") + question->toPlainText(),
+                 what + QStringLiteral(": ") + QString::fromUtf8(test.question));
+        // The buttons follow what is selected.
+        const bool any = *test.selected != '\0';
+        QCOMPARE(widget<QWidget>(window.get(), "Button8")->isEnabled(), any);
+        QCOMPARE(widget<QWidget>(window.get(), "Button9")->isEnabled(), any);
+        if (any)
+            QCOMPARE(list->currentIndex().data().toString(), selected);
+        QVERIFY2(fixture.prompter.messages.empty(), test.what);
+    }
+}
+
+// A reading written while another page is shown is listed once My Readings
+// is shown again, and the page shows what it held meanwhile.
+void WatcherTest::aPageShownAfterAChangeShowsIt()
+{
+    ProgramFixture fixture;
+    writeDated(fixture, "one", "2024-03-12");
+    auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    QVERIFY(quiet(window.get()));
+    window->pages()->setCurrentIndex(MainWindow::NewReading);
+    writeDated(fixture, "two", "2024-03-14");
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
+    QVERIFY(listed(window.get()).contains(QStringLiteral("one")));
+    QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), names({"one", "two"}), kWithin);
+    QVERIFY(fixture.prompter.messages.empty());
 }
 
 QTEST_MAIN(WatcherTest)

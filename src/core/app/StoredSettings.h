@@ -5,14 +5,24 @@
 #include "core/app/SettingsFile.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kestrava {
 
+// A program folder's preferences as a start reads them: the defaults, then
+// the settings files checked against the folder's lists, then the first deck
+// when none is remembered.
+struct StoredPreferences
+{
+    SettingsLists lists;
+    Preferences preferences;
+};
+
+StoredPreferences readStoredPreferences(const ProgramFolder& folder);
+
 // What the reference pages need of a program folder when no window holds it:
-// its lists, the preferences of its settings files (the first deck when none
-// is remembered) and the card title list of the title set in force.
+// its lists, its preferences as above and the card title list of the title
+// set in force.
 struct StoredSettings
 {
     SettingsLists lists;
@@ -21,8 +31,5 @@ struct StoredSettings
 };
 
 StoredSettings readStoredSettings(const ProgramFolder& folder);
-
-// A card the tools offer, 1 to 78 as decimal text; anything else is an error.
-int toolCardFromText(std::string_view text);
 
 } // namespace kestrava

@@ -1,6 +1,6 @@
-#include "pdf/DocumentPage.h"
+#include "web/DocumentPage.h"
 
-#include "pdf/PageLayout.h"
+#include "web/PageLayout.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>

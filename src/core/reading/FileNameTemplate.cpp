@@ -1,4 +1,4 @@
-#include "core/diary/FileNameTemplate.h"
+#include "core/reading/FileNameTemplate.h"
 
 #include "core/Numbers.h"
 #include "core/TextFile.h"
