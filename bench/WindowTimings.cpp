@@ -17,10 +17,10 @@
 #include "SampleReadings.h"
 #include "core/backup/JournalBackup.h"
 #include "core/srml/ReadingDocument.h"
-#include "gui/app/AppState.h"
-#include "gui/app/MainWindow.h"
 #include "gui/diary/DailyBackup.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/StoreIndexModel.h"
+#include "gui/shell/MainWindow.h"
 #include "gui/stats/StatisticsPage.h"
 #include "support/GuiFixture.h"
 

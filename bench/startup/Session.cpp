@@ -16,10 +16,10 @@
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
-#include "gui/app/MainWindow.h"
 #include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
 #include "gui/common/HtmlView.h"
+#include "gui/shell/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -208,6 +208,8 @@ int walk(const fs::path& root, int deals)
     window.show();
     settle(4000);
     reportMemory("pss_after_start");
+    // The pages the walk uses are built as their first show would build them.
+    window.buildEveryPage();
 
     auto* sources = find<QListWidget>(&window, "CLBCDE");
     for (int k = 0; k < sources->count() && k < 4; ++k)

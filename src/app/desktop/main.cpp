@@ -6,7 +6,6 @@
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/InterfaceTranslation.h"
-#include "gui/app/MainWindow.h"
 #include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
@@ -16,6 +15,7 @@
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/JournalReload.h"
+#include "gui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,11 +1,11 @@
 #include "gui/app/AboutPage.h"
 
-#include "gui/app/AppState.h"
 #include "gui/app/UpdateCheck.h"
 #include "gui/app/Version.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 
 #include <QDate>
 #include <QEvent>

@@ -97,9 +97,14 @@ void installMnemonics(QWidget* window, QTabWidget* pages)
             pages->tabBar()->setFocus(Qt::ShortcutFocusReason);
         });
     }
+    installButtonMnemonics(window);
+}
+
+void installButtonMnemonics(QWidget* root)
+{
     for (const Mnemonic& entry : kButtonKeys) {
         const auto buttons =
-            window->findChildren<QAbstractButton*>(QString::fromLatin1(entry.control));
+            root->findChildren<QAbstractButton*>(QString::fromLatin1(entry.control));
         for (QAbstractButton* button : buttons) {
             const QKeySequence key(Qt::ALT | entry.key);
             state(button, key);

@@ -13,6 +13,8 @@ namespace kestrava {
 // so buttons of different pages may share a letter; the page tabs' letters
 // are used by no button.
 void installMnemonics(QWidget* window, QTabWidget* pages);
+// The buttons' keys alone, for the buttons of a page built after the window.
+void installButtonMnemonics(QWidget* root);
 
 // The key a control was given, or an empty sequence.
 QKeySequence mnemonicOf(const QWidget* control);

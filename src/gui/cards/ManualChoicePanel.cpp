@@ -3,16 +3,16 @@
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/cards/Card.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
 #include "gui/models/InterfaceWords.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/SelectedSpread.h"
 #include "gui/models/StatusMessages.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reading/SelectedSpread.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "gui/diary/DailyBackup.h"
 
 #include "core/backup/JournalBackup.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Texts.h"
+#include "gui/models/AppState.h"
 
 #include <QMetaObject>
 #include <cstdlib>

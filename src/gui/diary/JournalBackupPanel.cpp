@@ -5,14 +5,14 @@
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/DailyBackup.h"
 #include "gui/diary/JournalReload.h"
 #include "gui/diary/RestoreDialog.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -85,26 +85,6 @@ JournalBackupPanel::JournalBackupPanel(AppState& state, QWidget* parent)
 
     connect(m_backUp, &QPushButton::clicked, this, &JournalBackupPanel::backUp);
     connect(m_restore, &QPushButton::clicked, this, &JournalBackupPanel::restore);
-    // What a reload after a restore compares against, as the start reads it.
-    rememberJournalAsRead(state);
-    // The daily backup waits until the main window has painted.
-    if (QWidget* top = window(); top != this)
-        top->installEventFilter(this);
-}
-
-bool JournalBackupPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint && watched == window()) {
-        watched->removeEventFilter(this);
-        // After this paint has reached the screen.
-        QTimer::singleShot(0, this, &JournalBackupPanel::backUpDailyIfDue);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void JournalBackupPanel::backUpDailyIfDue()
-{
-    DailyBackup::of(m_state).runIfDue();
 }
 
 void JournalBackupPanel::backUp()

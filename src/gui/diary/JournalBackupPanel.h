@@ -19,16 +19,12 @@ class JournalBackupPanel : public QWidget
 public:
     JournalBackupPanel(AppState& state, QWidget* parent);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void backUp();
     void restore();
     // Takes the last restore back, from the success message or after a
     // restore that stopped part way.
     void undoRestore();
-    void backUpDailyIfDue();
 
     AppState& m_state;
     QPushButton* m_backUp;

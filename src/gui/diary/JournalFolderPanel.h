@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/Services.h"
+#include "gui/models/Services.h"
 
 #include <QGroupBox>
 #include <filesystem>

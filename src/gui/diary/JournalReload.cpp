@@ -3,11 +3,11 @@
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
 #include "core/app/StoredSettings.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
 #include "gui/diary/DailyBackup.h"
+#include "gui/models/AppState.h"
 #include "gui/models/FileNamePreview.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/FolderLists.h"
+#include "gui/models/TitleSetModel.h"
 
 #include <optional>
 #include <string>

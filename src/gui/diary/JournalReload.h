@@ -5,7 +5,7 @@ namespace kestrava {
 class AppState;
 
 // Notes the settings files and the custom titles as the program reads them at
-// start; called before they are read, as the pages are built.
+// start; called before they are read, as the window starts.
 void rememberJournalAsRead(AppState& state);
 
 // After a restore wrote the journal's files behind the pages' backs (in this

@@ -2,7 +2,6 @@
 // All, Compare Versions and Export Journal, and what they tell the user.
 
 #include "core/stats/JournalExport.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/DesktopTrash.h"
 #include "gui/common/Guard.h"
@@ -12,9 +11,10 @@
 #include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsList.h"
 #include "gui/diary/ReadingsListModel.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/models/StatusMessages.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/StoreIndexModel.h"
 
 #include <QCheckBox>
 #include <QListView>

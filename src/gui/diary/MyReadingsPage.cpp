@@ -1,9 +1,7 @@
 #include "gui/diary/MyReadingsPage.h"
 
 #include "core/srml/TitleSet.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/ToggleButton.h"
@@ -12,8 +10,10 @@
 #include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsList.h"
 #include "gui/diary/ReadingsListModel.h"
-#include "gui/diary/StoreIndexModel.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/StoreIndexModel.h"
 #include "gui/stats/ReadingSearch.h"
 
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "core/diary/StoreIndex.h"
 #include "core/stats/Patterns.h"
 #include "gui/common/Widgets.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/StoreIndexModel.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

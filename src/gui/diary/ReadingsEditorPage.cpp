@@ -5,15 +5,15 @@
 #include "core/diary/ReadingStore.h"
 #include "core/reading/PageFrame.h"
 #include "core/reference/DescriptionsEditor.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/TextScale.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
 #include "gui/models/InterfaceWords.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/TitleSetModel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "gui/diary/ReadingsListModel.h"
 
 #include "gui/common/Texts.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/StoreIndexModel.h"
 
 namespace kestrava {
 

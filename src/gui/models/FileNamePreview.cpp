@@ -2,7 +2,7 @@
 
 #include "core/reading/FileNameTemplate.h"
 #include "gui/models/PreferencesModel.h"
-#include "gui/reading/SelectedSpread.h"
+#include "gui/models/SelectedSpread.h"
 
 namespace kestrava {
 

@@ -1,9 +1,9 @@
 #include "gui/preferences/AppearancePage.h"
 
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Widgets.h"
 #include "gui/common/WrapCheckBox.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

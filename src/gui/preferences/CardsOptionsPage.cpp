@@ -1,11 +1,11 @@
 #include "gui/preferences/CardsOptionsPage.h"
 
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
-#include "gui/reading/SelectedSpread.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
+#include "gui/models/FolderLists.h"
+#include "gui/models/SelectedSpread.h"
 
 #include <QGridLayout>
 #include <QListWidget>

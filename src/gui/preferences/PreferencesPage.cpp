@@ -1,8 +1,8 @@
 #include "gui/preferences/PreferencesPage.h"
 
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 #include "gui/preferences/AppearancePage.h"
 #include "gui/preferences/CardsOptionsPage.h"
 #include "gui/preferences/SaveOptionsPage.h"

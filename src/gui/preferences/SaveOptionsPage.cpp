@@ -1,13 +1,13 @@
 #include "gui/preferences/SaveOptionsPage.h"
 
 #include "core/reading/FileNameTemplate.h"
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/diary/DailyBackup.h"
 #include "gui/diary/JournalFolderPanel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 #include "gui/models/FileNamePreview.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "gui/preferences/WindowsSettingsPage.h"
 
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/common/WrapCheckBox.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -5,16 +5,16 @@
 #include "core/reading/SpreadPreview.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
+#include "gui/models/FolderLists.h"
 #include "gui/models/InterfaceWords.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reading/SelectedSpread.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/SelectedSpread.h"
 
 #include <QEvent>
 #include <QGridLayout>

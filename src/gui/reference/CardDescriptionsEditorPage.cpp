@@ -3,14 +3,14 @@
 #include "core/Error.h"
 #include "core/cards/Card.h"
 #include "core/reference/CardTools.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Pictures.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/TitleSetModel.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>

@@ -1,12 +1,12 @@
 #include "gui/reference/CardTitlesEditorPage.h"
 
 #include "core/reference/TitlesEditor.h"
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
+#include "gui/models/TitleSetModel.h"
 
 #include <QComboBox>
 #include <QCompleter>

@@ -2,12 +2,12 @@
 
 #include "core/cards/Card.h"
 #include "core/reference/CardTools.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

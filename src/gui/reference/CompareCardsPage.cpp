@@ -1,8 +1,8 @@
 #include "gui/reference/CompareCardsPage.h"
 
 #include "core/reference/CardTools.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 
 namespace kestrava {
 

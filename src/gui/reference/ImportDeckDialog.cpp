@@ -3,11 +3,11 @@
 #include "core/Error.h"
 #include "core/TextFile.h"
 #include "core/reading/PageFrame.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 #include "raster/PictureFile.h"
 
 #include <QBuffer>

@@ -1,15 +1,15 @@
 #include "gui/reference/MyDecksPage.h"
 
 #include "core/reference/DeckPage.h"
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
+#include "gui/models/FolderLists.h"
+#include "gui/models/TitleSetModel.h"
 #include "gui/reference/ImportDeckDialog.h"
-#include "gui/reference/TitleSetModel.h"
 
 #include <QListWidget>
 #include <QSignalBlocker>

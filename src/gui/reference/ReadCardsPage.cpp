@@ -1,12 +1,12 @@
 #include "gui/reference/ReadCardsPage.h"
 
 #include "core/reference/CardTools.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "gui/spreadedit/SpreadDesignArea.h"
 
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 
 #include <QKeyEvent>
 #include <QLabel>

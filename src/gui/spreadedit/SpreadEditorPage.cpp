@@ -1,13 +1,13 @@
 #include "gui/spreadedit/SpreadEditorPage.h"
 
 #include "core/srml/SectionReader.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Guard.h"
 #include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/FolderLists.h"
 #include "gui/models/StatusMessages.h"
 #include "gui/spreadedit/SpreadDesignArea.h"
 

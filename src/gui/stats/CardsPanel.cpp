@@ -1,12 +1,12 @@
 #include "gui/stats/CardsPanel.h"
 
 #include "core/cards/Card.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
 #include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/stats/PatternReadings.h"
 
 #include <QBarSet>

@@ -1,9 +1,9 @@
 #include "gui/stats/PatternReadings.h"
 
-#include "gui/app/AppState.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 
 #include <QHeaderView>
 #include <algorithm>

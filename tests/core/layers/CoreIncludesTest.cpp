@@ -73,7 +73,7 @@ TEST(Layers, CoreIncludesNoGuiRasterOrQtHeader)
 TEST(Layers, TheCheckSeesEveryFormOfInclude)
 {
     for (const char* line :
-         {"#include \"gui/app/MainWindow.h\"", "#include <raster/RasterCanvas.h>",
+         {"#include \"gui/shell/MainWindow.h\"", "#include <raster/RasterCanvas.h>",
           "  #  include <QString>", "#include \"app/desktop/x.h\"", "#include <qtextstream.h>"})
         EXPECT_TRUE(includesAnUpperLayer(line)) << line;
     for (const char* line : {"#include \"core/app/Preferences.h\"", "#include <filesystem>",
@@ -115,12 +115,9 @@ TEST(Layers, NoFolderBelowTheDesktopProgramIncludesOneAboveIt)
 TEST(Layers, TheFolderOfAnIncludeIsItsFirstPart)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"#include \"pdf/PdfFile.h\"", "pdf"},
-        {"  #  include \"gui/common/HtmlView.h\"", "gui"},
-        {"#include \"Command.h\"", ""},
-        {"#include <QWebEnginePage>", ""},
-        {"#include <web/WebView.h>", "web"},
-        {"// #include \"pdf/x.h\"", ""}};
+        {"#include \"pdf/PdfFile.h\"", "pdf"}, {"  #  include \"gui/common/HtmlView.h\"", "gui"},
+        {"#include \"Command.h\"", ""},        {"#include <QWebEnginePage>", ""},
+        {"#include <web/WebView.h>", "web"},   {"// #include \"pdf/x.h\"", ""}};
     for (const auto& [line, folder] : cases)
         EXPECT_EQ(includedFolder(line), folder) << line;
 }

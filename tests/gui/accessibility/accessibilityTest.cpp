@@ -1,6 +1,6 @@
-#include "gui/app/AppState.h"
 #include "gui/app/GuiPrompter.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/reference/ImportDeckDialog.h"
 #include "support/GuiFixture.h"
 

@@ -1,6 +1,6 @@
-#include "gui/app/AppState.h"
 #include "gui/diary/JournalReload.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/StoreIndexModel.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 

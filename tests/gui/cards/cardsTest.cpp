@@ -1,7 +1,7 @@
 #include "core/jpeg/JpegFile.h"
-#include "gui/app/AppState.h"
 #include "gui/cards/ManualChoicePanel.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "support/GuiFixture.h"
 
 #include <QLineEdit>

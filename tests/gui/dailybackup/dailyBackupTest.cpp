@@ -2,8 +2,8 @@
 
 #include "core/TextFile.h"
 #include "core/backup/JournalBackup.h"
-#include "gui/app/AppState.h"
 #include "gui/app/InterfaceTranslation.h"
+#include "gui/models/AppState.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>
@@ -30,7 +30,9 @@ std::unique_ptr<MainWindow> unshownWindow(ProgramFixture& fixture)
     services.clock = &fixture.clock;
     services.site = QUrl(QStringLiteral("http://127.0.0.1:9"));
     services.language = fixture.language;
-    return std::make_unique<MainWindow>(services);
+    auto window = std::make_unique<MainWindow>(services);
+    window->buildEveryPage();
+    return window;
 }
 
 // Whether a finished backup shows up in backups/ while this thread waits

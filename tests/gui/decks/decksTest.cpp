@@ -1,7 +1,7 @@
 #include "core/TextFile.h"
 #include "core/cards/Card.h"
 #include "core/jpeg/JpegFile.h"
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 #include "gui/reference/ImportDeckDialog.h"
 #include "gui/reference/ReadCardsPage.h"
 #include "support/GuiFixture.h"

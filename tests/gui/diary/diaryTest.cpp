@@ -1,8 +1,8 @@
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/MyReadingsPage.h"
+#include "gui/models/AppState.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 

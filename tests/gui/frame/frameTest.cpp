@@ -1,4 +1,4 @@
-#include "gui/app/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 #include "support/GuiFixture.h"
 
 #include <QGuiApplication>

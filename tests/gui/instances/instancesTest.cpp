@@ -2,12 +2,12 @@
 #include "core/app/RunningInstance.h"
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalBackup.h"
-#include "gui/app/AppState.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/JournalReload.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/TitleSetModel.h"
 #include "support/GuiFixture.h"
 
 #include <QCheckBox>

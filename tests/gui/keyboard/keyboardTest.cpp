@@ -1,8 +1,8 @@
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SectionReader.h"
-#include "gui/app/AppState.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/reference/ImportDeckDialog.h"
 #include "support/GuiFixture.h"
 

@@ -1,7 +1,7 @@
 #include "SecondLanguageCaptions.h"
-#include "gui/app/AppState.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/diary/RestoreDialog.h"
+#include "gui/models/AppState.h"
 #include "gui/models/InterfaceWords.h"
 #include "support/GuiFixture.h"
 

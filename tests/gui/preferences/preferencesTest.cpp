@@ -1,4 +1,4 @@
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 #include "support/GuiFixture.h"
 
 #include <QCheckBox>

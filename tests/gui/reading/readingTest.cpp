@@ -1,9 +1,9 @@
 #include "core/cards/Card.h"
 #include "core/reading/SpreadPreview.h"
 #include "core/srml/ReadingDocument.h"
-#include "gui/app/AppState.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reading/SelectedSpread.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/SelectedSpread.h"
 #include "support/GuiFixture.h"
 
 #include <QLabel>

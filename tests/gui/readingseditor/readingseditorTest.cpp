@@ -4,10 +4,10 @@
 #include "core/diary/ReadingStore.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SectionReader.h"
-#include "gui/app/AppState.h"
 #include "gui/common/Texts.h"
 #include "gui/diary/ReadingsEditorPage.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "support/GuiFixture.h"
 
 #include <QAccessible>

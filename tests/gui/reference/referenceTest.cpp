@@ -1,6 +1,6 @@
 #include "core/TextFile.h"
 #include "core/cards/Card.h"
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 #include "gui/reference/CardDescriptionsEditorPage.h"
 #include "gui/reference/CompareCardsPage.h"
 #include "gui/reference/ReadCardsPage.h"

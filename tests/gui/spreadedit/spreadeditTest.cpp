@@ -1,7 +1,7 @@
 #include "core/spreadedit/SpreadDesign.h"
 #include "core/srml/SectionReader.h"
-#include "gui/app/AppState.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/spreadedit/SpreadEditorPage.h"
 #include "support/GuiFixture.h"
 

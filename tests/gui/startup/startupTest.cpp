@@ -1,10 +1,10 @@
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
 #include "core/srml/ReadingDocument.h"
-#include "gui/app/AppState.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/models/AppState.h"
 #include "gui/models/InterfaceWords.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/ReadingSession.h"
 #include "support/GuiFixture.h"
 #include "support/PreferenceFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "core/TextFile.h"
 #include "core/app/SettingsFile.h"
-#include "gui/app/AppState.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 

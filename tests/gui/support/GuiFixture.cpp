@@ -89,6 +89,8 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
         m_translated = language;
     }
     auto window = std::make_unique<MainWindow>(services);
+    if (everyPage)
+        window->buildEveryPage();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "gui/app/InterfaceTranslation.h"
-#include "gui/app/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -39,6 +39,9 @@ public:
     std::vector<QUrl> openedUrls;
     // How often the window asked to open again on a newly chosen journal.
     int reopened = 0;
+    // Every page built as the window starts, so a test finds any control by
+    // its name; when false, each page is built when it first shows.
+    bool everyPage = true;
 
     void addSpread(const std::string& title, int cards);
     void addDeck(const std::string& name, int cards);

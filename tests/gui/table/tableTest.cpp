@@ -1,10 +1,10 @@
 #include "core/TextFile.h"
 #include "core/jpeg/JpegFile.h"
-#include "gui/app/AppState.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
-#include "gui/diary/StoreIndexModel.h"
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/AppState.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/StoreIndexModel.h"
 #include "gui/table/CardTablePage.h"
 #include "support/GuiFixture.h"
 

@@ -1,7 +1,7 @@
-#include "gui/app/MainWindow.h"
 #include "gui/app/SplashWindow.h"
 #include "gui/cards/ManualChoicePanel.h"
 #include "gui/common/HtmlView.h"
+#include "gui/shell/MainWindow.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>

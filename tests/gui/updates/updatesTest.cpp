@@ -1,5 +1,5 @@
 #include "core/TextFile.h"
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 #include "support/GuiFixture.h"
 
 #include <QEnterEvent>

@@ -1,7 +1,7 @@
-#include "gui/app/AppState.h"
 #include "gui/common/Announce.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
+#include "gui/models/AppState.h"
 #include "support/GuiFixture.h"
 
 #include <QListWidget>

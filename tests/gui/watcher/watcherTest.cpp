@@ -1,8 +1,8 @@
 // What another program does to the stores while the window runs shows on My
 // Readings and its calendar by itself, without a page switch.
 
-#include "gui/app/AppState.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/AppState.h"
+#include "gui/models/StoreIndexModel.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/TitleSetModel.h"
 
 #include "core/reference/TitlesEditor.h"
 

@@ -1,9 +1,9 @@
-#include "gui/reference/EditorsPage.h"
+#include "gui/shell/EditorsPage.h"
 
-#include "gui/common/SubPages.h"
 #include "gui/diary/ReadingsEditorPage.h"
 #include "gui/reference/CardDescriptionsEditorPage.h"
 #include "gui/reference/CardTitlesEditorPage.h"
+#include "gui/shell/SubPages.h"
 #include "gui/spreadedit/SpreadEditorPage.h"
 
 #include <QTabWidget>

@@ -1,12 +1,12 @@
-#include "gui/reading/ReadingSession.h"
+#include "gui/models/ReadingSession.h"
 
 #include "core/cards/Card.h"
 #include "core/diary/ReadingStore.h"
 #include "core/reading/Deal.h"
-#include "gui/app/AppState.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/Texts.h"
+#include "gui/models/AppState.h"
 #include "gui/models/FileNamePreview.h"
+#include "gui/models/FolderLists.h"
 #include "gui/models/InterfaceWords.h"
 
 namespace kestrava {

@@ -1,4 +1,4 @@
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/StoreIndexModel.h"
 
 #include <QApplication>
 #include <QFileSystemWatcher>

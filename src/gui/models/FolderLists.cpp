@@ -1,4 +1,4 @@
-#include "gui/common/FolderLists.h"
+#include "gui/models/FolderLists.h"
 
 #include "core/TextFile.h"
 #include "core/cards/Card.h"

@@ -1,16 +1,16 @@
-#include "gui/app/AppState.h"
+#include "gui/models/AppState.h"
 
 #include "core/Error.h"
 #include "core/cards/Card.h"
 #include "core/reading/Deal.h"
 #include "core/reading/FileNameTemplate.h"
-#include "gui/common/FolderLists.h"
-#include "gui/diary/StoreIndexModel.h"
 #include "gui/models/FileNamePreview.h"
+#include "gui/models/FolderLists.h"
+#include "gui/models/ReadingSession.h"
+#include "gui/models/SelectedSpread.h"
 #include "gui/models/StatusMessages.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reading/SelectedSpread.h"
-#include "gui/reference/TitleSetModel.h"
+#include "gui/models/StoreIndexModel.h"
+#include "gui/models/TitleSetModel.h"
 
 namespace kestrava {
 

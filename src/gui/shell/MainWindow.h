@@ -1,8 +1,9 @@
 #pragma once
 
-#include "gui/app/Services.h"
+#include "gui/models/Services.h"
 
 #include <QMainWindow>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -19,6 +20,7 @@ class ManualChoicePanel;
 class MyDecksPage;
 class MyReadingsPage;
 class NewReadingPage;
+class PageHolder;
 class PreferencesPage;
 class ReadingsEditorPage;
 class StoreIndexModel;
@@ -41,6 +43,8 @@ public:
     QTabWidget* pages() const { return m_pages; }
     // Brings the window to the front, as a second start asks.
     void bringToFront();
+    // Builds every page not built yet, as a first show of each would.
+    void buildEveryPage();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,6 +74,9 @@ private:
     // After a switch of full screen: the window active, the focus on a shown control.
     void keepFocusShown(QWidget* before, QWidget* switchButton);
     void connectReadingsEditor();
+    void pageBuilt(QWidget* page);
+    // The readings editor, its page built now if it was not yet.
+    ReadingsEditorPage* readingsEditor();
     // Looks every 20 ms; done once the place has held for `holdsLeft` looks
     // in a row, of kPlaceHolds after each move.
     void putFrameBack(int triesLeft, int holdsLeft);
@@ -87,15 +94,14 @@ private:
     QSize m_windowSize{kClientWidth, kClientHeight};
     NewReadingPage* m_newReading = nullptr;
     CardTablePage* m_cardTable = nullptr;
-    MyDecksPage* m_decks = nullptr;
+    std::vector<PageHolder*> m_holders;
+    PageHolder* m_myReadingsHolder = nullptr;
+    PageHolder* m_editorsHolder = nullptr;
     EditorsPage* m_editors = nullptr;
     ReadingsEditorPage* m_readingsEditor = nullptr;
     // What full screen shows: the card table's panel, the manual choice or the
     // readings editor's panel; none while the window is normal.
     FullScreenPage* m_fullScreenOwner = nullptr;
-    MyReadingsPage* m_myReadings = nullptr;
-    PreferencesPage* m_preferences = nullptr;
-    AboutPage* m_about = nullptr;
     ManualChoicePanel* m_manualChoice = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "gui/common/Binder.h"
+#include "gui/models/Binder.h"
 
 #include "gui/common/Texts.h"
 #include "gui/models/PreferencesModel.h"

@@ -3,8 +3,8 @@
 #include "core/Clock.h"
 #include "core/TextFile.h"
 #include "core/diary/ReadingStore.h"
-#include "gui/app/Services.h"
 #include "gui/models/PreferencesModel.h"
+#include "gui/models/Services.h"
 
 #include <QObject>
 #include <QString>

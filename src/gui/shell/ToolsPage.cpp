@@ -1,8 +1,8 @@
-#include "gui/reference/ToolsPage.h"
+#include "gui/shell/ToolsPage.h"
 
-#include "gui/common/SubPages.h"
 #include "gui/reference/CompareCardsPage.h"
 #include "gui/reference/ReadCardsPage.h"
+#include "gui/shell/SubPages.h"
 #include "gui/stats/StatisticsPage.h"
 
 #include <QTabWidget>

@@ -1,7 +1,7 @@
-#include "gui/reading/SelectedSpread.h"
+#include "gui/models/SelectedSpread.h"
 
 #include "core/reading/Deal.h"
-#include "gui/common/FolderLists.h"
+#include "gui/models/FolderLists.h"
 #include "gui/models/PreferencesModel.h"
 
 namespace kestrava {

@@ -1,8 +1,8 @@
-#include "gui/common/SubPages.h"
+#include "gui/shell/SubPages.h"
 
-#include "gui/app/AppState.h"
-#include "gui/common/Binder.h"
 #include "gui/common/Widgets.h"
+#include "gui/models/AppState.h"
+#include "gui/models/Binder.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

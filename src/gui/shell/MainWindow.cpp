@@ -1,32 +1,35 @@
-#include "gui/app/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 
 #include "core/app/SettingsFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/AboutPage.h"
-#include "gui/app/AppState.h"
 #include "gui/app/Mnemonics.h"
 #include "gui/app/Version.h"
 #include "gui/cards/ManualChoicePanel.h"
 #include "gui/common/AccessibleNames.h"
-#include "gui/common/FolderLists.h"
 #include "gui/common/FullScreenPage.h"
 #include "gui/common/Guard.h"
 #include "gui/common/TextScale.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/diary/DailyBackup.h"
+#include "gui/diary/JournalReload.h"
 #include "gui/diary/MyReadingsPage.h"
 #include "gui/diary/ReadingsEditorPage.h"
-#include "gui/diary/StoreIndexModel.h"
+#include "gui/models/AppState.h"
 #include "gui/models/FileNamePreview.h"
+#include "gui/models/FolderLists.h"
+#include "gui/models/ReadingSession.h"
 #include "gui/models/StatusMessages.h"
+#include "gui/models/StoreIndexModel.h"
+#include "gui/models/TitleSetModel.h"
 #include "gui/preferences/CardsOptionsPage.h"
 #include "gui/preferences/PreferencesPage.h"
 #include "gui/reading/NewReadingPage.h"
-#include "gui/reading/ReadingSession.h"
-#include "gui/reference/EditorsPage.h"
 #include "gui/reference/MyDecksPage.h"
-#include "gui/reference/TitleSetModel.h"
-#include "gui/reference/ToolsPage.h"
+#include "gui/shell/EditorsPage.h"
+#include "gui/shell/PageHolder.h"
+#include "gui/shell/ToolsPage.h"
 #include "gui/table/CardTablePage.h"
 
 #include <QCloseEvent>
@@ -113,25 +116,45 @@ void MainWindow::buildPages()
     AppState& state = *m_state;
     m_newReading = named(new NewReadingPage(state, m_pages), QStringLiteral("TabSheet2"));
     m_cardTable = named(new CardTablePage(state, m_pages), QStringLiteral("TabSheet3"));
-    m_myReadings = named(new MyReadingsPage(state, m_pages), QStringLiteral("TabSheet4"));
-    m_decks = named(new MyDecksPage(state, m_pages), QStringLiteral("TabSheet9"));
-    m_preferences = named(new PreferencesPage(state, m_pages), QStringLiteral("TabSheet1"));
-    m_about = named(new AboutPage(state, m_pages), QStringLiteral("TabSheet5"));
-    m_editors = named(new EditorsPage(state, m_pages), QStringLiteral("TabSheet10"));
-    m_readingsEditor = m_editors->readingsEditor();
+    // The other pages are built when first shown or asked for.
+    const auto later = [this](const char* name, PageHolder::Build build) {
+        auto* holder = named(new PageHolder(std::move(build), m_pages), QString::fromLatin1(name));
+        connect(holder, &PageHolder::built, this, &MainWindow::pageBuilt);
+        m_holders.push_back(holder);
+        return holder;
+    };
+    m_myReadingsHolder = later("TabSheet4", [this](QWidget* parent) {
+        auto* page = new MyReadingsPage(*m_state, parent);
+        connect(page, &MyReadingsPage::editRequested, this,
+                [this](const QString& file) { readingsEditor()->edit(file); });
+        return page;
+    });
+    auto* decks =
+        later("TabSheet9", [this](QWidget* parent) { return new MyDecksPage(*m_state, parent); });
+    m_editorsHolder = later("TabSheet10", [this](QWidget* parent) {
+        m_editors = new EditorsPage(*m_state, parent);
+        m_readingsEditor = m_editors->readingsEditor();
+        connectReadingsEditor();
+        return m_editors;
+    });
+    auto* tools =
+        later("TabSheetTools", [this](QWidget* parent) { return new ToolsPage(*m_state, parent); });
+    auto* preferences = later(
+        "TabSheet1", [this](QWidget* parent) { return new PreferencesPage(*m_state, parent); });
+    auto* about =
+        later("TabSheet5", [this](QWidget* parent) { return new AboutPage(*m_state, parent); });
 
     m_pages->addTab(m_newReading, tr("New Reading"));
     m_pages->addTab(m_cardTable, tr("Card Table"));
-    m_pages->addTab(m_myReadings, tr("My Readings"));
+    m_pages->addTab(m_myReadingsHolder, tr("My Readings"));
     // Holds the working lists in the design; here a page whose tab never shows.
     m_pages->addTab(named(new QWidget(m_pages), QStringLiteral("TabSheetSys")),
                     QStringLiteral("SYS"));
-    m_pages->addTab(m_decks, tr("My Decks"));
-    m_pages->addTab(m_editors, tr("Editors"));
-    m_pages->addTab(named(new ToolsPage(state, m_pages), QStringLiteral("TabSheetTools")),
-                    tr("Tools"));
-    m_pages->addTab(m_preferences, tr("Preferences"));
-    m_pages->addTab(m_about, tr("About | Updates"));
+    m_pages->addTab(decks, tr("My Decks"));
+    m_pages->addTab(m_editorsHolder, tr("Editors"));
+    m_pages->addTab(tools, tr("Tools"));
+    m_pages->addTab(preferences, tr("Preferences"));
+    m_pages->addTab(about, tr("About | Updates"));
 
     // The tab bar's wheel and keys can land on a hidden tab; pass over it in
     // the direction of travel, so SYS and an empty card table never show.
@@ -187,15 +210,32 @@ void MainWindow::buildPages()
         // The focus goes from the hidden "Continue" to the cards laid.
         m_cardTable->focusView();
     });
-    connectReadingsEditor();
+    connect(m_newReading, &NewReadingPage::addExistingReadingRequested, this,
+            [this] { readingsEditor()->addExistingReading(); });
+}
+
+void MainWindow::pageBuilt(QWidget* page)
+{
+    // What the window gave every page at start: the buttons' keys and the
+    // names of the sub-page groups.
+    installButtonMnemonics(page);
+    nameTabPageStacks(page);
+}
+
+void MainWindow::buildEveryPage()
+{
+    for (PageHolder* holder : m_holders)
+        holder->page();
+}
+
+ReadingsEditorPage* MainWindow::readingsEditor()
+{
+    m_editorsHolder->page();
+    return m_readingsEditor;
 }
 
 void MainWindow::connectReadingsEditor()
 {
-    connect(m_newReading, &NewReadingPage::addExistingReadingRequested, m_readingsEditor,
-            &ReadingsEditorPage::addExistingReading);
-    connect(m_myReadings, &MyReadingsPage::editRequested, m_readingsEditor,
-            &ReadingsEditorPage::edit);
     connect(m_readingsEditor, &ReadingsEditorPage::showRequested, this, [this] {
         m_editors->showReadingsEditor();
         m_pages->setCurrentIndex(Editors);
@@ -209,6 +249,8 @@ void MainWindow::connectReadingsEditor()
 bool MainWindow::loadModels()
 {
     AppState& state = *m_state;
+    // What a reload after a restore compares against, as the start reads it.
+    rememberJournalAsRead(state);
     state.lists().refresh();
     SettingsLists lists;
     lists.decks = state.lists().decks();
@@ -380,6 +422,7 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::afterFirstPaint()
 {
     shownStoreIndex().prefetch();
+    DailyBackup::of(*m_state).runIfDue();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
