@@ -5,13 +5,58 @@
 
 namespace kestrava {
 
+ReadingCollection ReadingSnapshot::collection() const
+{
+    ReadingCollection collection;
+    collection.readings.reserve(readings.size());
+    for (const auto& reading : readings)
+        collection.readings.push_back(*reading);
+    collection.malformed = malformed;
+    return collection;
+}
+
+std::shared_ptr<const ReadingSnapshot>
+ReadingSnapshots::take(const std::vector<const StoreIndex*>& indexes)
+{
+    auto snapshot = std::make_shared<ReadingSnapshot>();
+    for (const StoreIndex* index : indexes) {
+        std::unordered_map<std::string, Known>& known =
+            m_known[index->store() == Store::Diary ? 1 : 0];
+        std::unordered_map<std::string, Known> now;
+        now.reserve(index->size());
+        for (const IndexedReading& entry : index->entries()) {
+            if (entry.isConflictCopy())
+                continue;
+            if (!entry.counted) {
+                snapshot->malformed.push_back({index->store(), entry.name, entry.malformed});
+                continue;
+            }
+            // A stamp that could not be taken says nothing of the file.
+            const auto found = known.find(entry.name);
+            std::shared_ptr<const CountedReading> reading =
+                found != known.end() && found->second.stamp == entry.stamp &&
+                        entry.stamp.modified != -1
+                    ? found->second.reading
+                    : std::make_shared<const CountedReading>(*entry.counted);
+            snapshot->readings.push_back(reading);
+            now.emplace(entry.name, Known{entry.stamp, std::move(reading)});
+        }
+        known = std::move(now);
+    }
+    return snapshot;
+}
+
 CountedFigures countFigures(const CountRequest& request)
 {
     CountedFigures figures;
-    figures.collection = request.collection;
+    figures.readings = request.readings;
+    figures.collection =
+        request.collection
+            ? request.collection
+            : std::make_shared<const ReadingCollection>(request.readings->collection());
     figures.filter = request.filter;
     figures.deckSize = request.deckSize;
-    const ReadingCollection& collection = *request.collection;
+    const ReadingCollection& collection = *figures.collection;
 
     StatsFilter stores;
     stores.database = request.filter.database;
@@ -65,6 +110,8 @@ void StatisticsCount::start(CountRequest request)
 void StatisticsCount::begin(CountRequest request)
 {
     m_runningGeneration = m_generation;
+    if (m_counted && m_counted->readings == request.readings)
+        request.collection = m_counted->collection;
     m_running = std::async(std::launch::async, [this, request = std::move(request)] {
         auto figures = std::make_shared<CountedFigures>();
         try {
@@ -86,6 +133,8 @@ void StatisticsCount::take()
     if (!m_running.valid())
         return;
     const std::shared_ptr<const CountedFigures> figures = m_running.get();
+    if (!figures->failure)
+        m_counted = figures;
     const bool latest = m_runningGeneration == m_generation;
     if (m_next) {
         CountRequest next = std::move(*m_next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diary/StoreIndex.h"
 #include "core/stats/CardStatistics.h"
 #include "core/stats/Patterns.h"
 
@@ -10,15 +11,49 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kestrava {
+
+// The countable readings of the stores at one moment, each an unchanging
+// copy of what the index held, and the files that cannot be counted.
+struct ReadingSnapshot
+{
+    std::vector<std::shared_ptr<const CountedReading>> readings;
+    std::vector<MalformedReading> malformed;
+
+    // The readings as the statistics count them.
+    ReadingCollection collection() const;
+};
+
+// Takes snapshots of the store indexes on their thread. A reading whose file
+// kept its stamp since the last snapshot is shared with it, not copied
+// again, so a snapshot of ten thousand readings with one changed is quick.
+class ReadingSnapshots
+{
+public:
+    // The countable readings and the malformed files of the indexes in their
+    // order; a conflict copy is counted with its reading, not again.
+    std::shared_ptr<const ReadingSnapshot> take(const std::vector<const StoreIndex*>& indexes);
+
+private:
+    struct Known
+    {
+        FileStamp stamp;
+        std::shared_ptr<const CountedReading> reading;
+    };
+    // Per store, by entry name: what the last snapshot held.
+    std::unordered_map<std::string, Known> m_known[2];
+};
 
 // What Statistics asks to be counted: the readings as they were gathered from
 // the store indexes (a copy of its own, never the indexes themselves), the
 // page's choices, and what the panels show besides the figures.
 struct CountRequest
 {
+    std::shared_ptr<const ReadingSnapshot> readings;
+    // The same readings as a collection, when a count before made one.
     std::shared_ptr<const ReadingCollection> collection;
     // The stores, period and person chosen.
     StatsFilter filter;
@@ -34,6 +69,7 @@ struct CountRequest
 // Every figure the page and its panels show, counted from one request.
 struct CountedFigures
 {
+    std::shared_ptr<const ReadingSnapshot> readings;
     std::shared_ptr<const ReadingCollection> collection;
     // The request's filter; its person dropped when no reading of the chosen
     // stores has that person any more.
@@ -89,6 +125,9 @@ private:
     std::uint64_t m_runningGeneration = 0;
     std::future<std::shared_ptr<const CountedFigures>> m_running;
     std::optional<CountRequest> m_next;
+    // The figures of the last count that ended, whose collection a count of
+    // the same readings takes again.
+    std::shared_ptr<const CountedFigures> m_counted;
 };
 
 } // namespace kestrava

@@ -205,10 +205,8 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     const bool readingsChanged = force || !m_counted || *m_counted != generations;
     if (readingsChanged) {
         // A copy for the worker: the indexes change on this thread meanwhile.
-        auto collection = std::make_shared<ReadingCollection>();
-        for (Store store : {Store::Database, Store::Diary})
-            m_state.storeIndex(store).index().collectInto(*collection);
-        m_collection = std::move(collection);
+        m_readings = m_snapshots.take({&m_state.storeIndex(Store::Database).index(),
+                                       &m_state.storeIndex(Store::Diary).index()});
     }
     std::vector<std::string> titles;
     std::vector<std::string> suits;
@@ -259,10 +257,10 @@ void StatisticsPage::showPeriodDays()
 
 void StatisticsPage::count()
 {
-    if (!m_collection)
+    if (!m_readings)
         return;
     CountRequest request;
-    request.collection = m_collection;
+    request.readings = m_readings;
     request.filter = filter();
     request.deckSize = deckSizeOf(m_state.preferences.cardSet);
     request.pairs = m_pairs->options();

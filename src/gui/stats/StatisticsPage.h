@@ -66,7 +66,8 @@ private:
 
     AppState& m_state;
     // The readings as last gathered from the indexes, and the figures shown.
-    std::shared_ptr<const ReadingCollection> m_collection;
+    std::shared_ptr<const ReadingSnapshot> m_readings;
+    ReadingSnapshots m_snapshots;
     std::shared_ptr<const CountedFigures> m_figures;
     // What the figures shown were counted from.
     std::optional<std::vector<std::uint64_t>> m_counted;
