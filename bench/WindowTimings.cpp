@@ -13,6 +13,8 @@
 // largest gap between the ticks of a 1 ms timer). Then the longest hold of
 // a page show: My Readings (with and without the calendar) and Statistics,
 // with nothing changed and with a reading written behind the window's back.
+// Then readings written and removed behind the window's back while
+// Statistics is shown: until its figures have painted the change.
 
 #include "SampleReadings.h"
 #include "core/backup/JournalBackup.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -370,6 +373,42 @@ int main(int argc, char** argv)
         shown("page show: My Readings, a reading written", MainWindow::MyReadings, writeOne);
         shown("page show: Statistics, a reading written", MainWindow::Tools, writeOne);
         std::printf("(%d rows listed)\n", list->model()->rowCount());
+    }
+    // Changes made by another program while Statistics is shown: from the
+    // change on disk until the figures have painted it, and the longest the
+    // window held meanwhile.
+    {
+        window->pages()->setCurrentIndex(MainWindow::Tools);
+        auto* summary = widget<QLabel>(window.get(), "LabelStatsSummary");
+        PaintAfter paint(summary);
+        Stalls stalls;
+        const std::filesystem::path database = fixture.folder().database();
+        std::mt19937 chance(17);
+        int written = 0;
+        const auto outside = [&](const char* label, const std::function<void()>& change) {
+            QElapsedTimer idle;
+            idle.start();
+            spinUntil([&] { return idle.elapsed() > 1000; });
+            const QString before = summary->text();
+            QElapsedTimer clock;
+            paint.arm([&] { return summary->text() != before; }, &clock);
+            stalls.begin();
+            clock.start();
+            change();
+            spinUntil([&] { return paint.at().has_value(); });
+            const double longest = stalls.end();
+            std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
+                        paint.at().value_or(-1), longest);
+        };
+        const auto writeOne = [&] {
+            const DiaryEntry entry =
+                bench::sampleReading(readings + 100 + written, "2024-03-08, 10-15", chance);
+            bench::writeSampleReading(database, "statistics " + std::to_string(++written), entry);
+        };
+        outside("Statistics shown: a reading arrives", writeOne);
+        outside("Statistics shown: another arrives", writeOne);
+        outside("Statistics shown: a reading removed",
+                [&] { std::filesystem::remove(database / "statistics 1.srml"); });
     }
     if (hold > 0) {
         if (days)

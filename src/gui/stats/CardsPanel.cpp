@@ -147,9 +147,17 @@ void CardsPanel::describeChart(const QString& figures)
     m_chartView->setAccessibleDescription(figures);
 }
 
+std::string CardsPanel::chosenSpread() const
+{
+    return m_spread->currentIndex() < 0 ? std::string()
+                                        : m_spread->currentData().toByteArray().toStdString();
+}
+
 void CardsPanel::refill()
 {
-    const CardStatistics stats = computeStatistics(*source().collection, source().filter);
+    const CountedFigures* counted = source().counted.get();
+    const CardStatistics stats =
+        counted ? counted->stats : computeStatistics(*source().collection, source().filter);
     fillChart(stats);
     fillCards(stats);
     if (m_card)
@@ -277,7 +285,12 @@ void CardsPanel::showCard(int card)
 {
     m_card = card;
     const StatsFilter& chosen = source().filter;
-    const CardStatistics stats = computeStatistics(*source().collection, chosen);
+    // Counted already when it is the card the figures were counted for.
+    const CountedFigures* counted = source().counted.get();
+    if (counted && counted->card != card)
+        counted = nullptr;
+    const CardStatistics stats =
+        counted ? counted->stats : computeStatistics(*source().collection, chosen);
     const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
     m_cardCaption->setText(tr("%1: fell %2 times, %3 reversed")
                                .arg(source().title(card))
@@ -286,7 +299,8 @@ void CardsPanel::showCard(int card)
     m_cardCaption->setAccessibleName(m_cardCaption->text());
     m_readings->setAccessibleName(m_cardCaption->text());
     m_readings->clear();
-    for (const CardOccurrence& found : occurrencesOf(*source().collection, chosen, card)) {
+    for (const CardOccurrence& found :
+         counted ? counted->occurrences : occurrencesOf(*source().collection, chosen, card)) {
         const QString position =
             found.reversed ? QStringLiteral("%1, %2").arg(found.position).arg(tr("reversed"))
                            : QString::number(found.position);
@@ -304,7 +318,9 @@ void CardsPanel::fillSpreads()
     {
         const QSignalBlocker blocker(m_spread);
         m_spread->clear();
-        for (const std::string& name : spreadNames(*source().collection, source().filter))
+        const CountedFigures* counted = source().counted.get();
+        for (const std::string& name :
+             counted ? counted->spreads : spreadNames(*source().collection, source().filter))
             m_spread->addItem(toQt(name), QByteArray::fromStdString(name));
         const int again = m_spread->findText(shown);
         m_spread->setCurrentIndex(again >= 0 ? again : 0);
@@ -318,7 +334,10 @@ void CardsPanel::showSpread()
     if (m_spread->currentIndex() < 0)
         return;
     const std::string spread = m_spread->currentData().toByteArray().toStdString();
-    const auto positions = spreadPositions(*source().collection, source().filter, spread);
+    const CountedFigures* counted = source().counted.get();
+    const auto positions = counted && counted->spread == spread
+                               ? counted->positions
+                               : spreadPositions(*source().collection, source().filter, spread);
     m_positions->setRowCount(static_cast<int>(positions.size()));
     for (std::size_t row = 0; row < positions.size(); ++row) {
         const PositionStatistics& position = positions[row];

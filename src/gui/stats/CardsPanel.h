@@ -4,6 +4,7 @@
 #include "gui/stats/PatternPanel.h"
 
 #include <optional>
+#include <string>
 
 class QChart;
 class QChartView;
@@ -29,6 +30,10 @@ public:
 
     // What a screen reader is told of the chart besides its name.
     void describeChart(const QString& figures);
+    // The spread whose positions are shown, and the card whose readings are
+    // listed, for the next count.
+    std::string chosenSpread() const;
+    std::optional<int> chosenCard() const { return m_card; }
 
 protected:
     void refill() override;

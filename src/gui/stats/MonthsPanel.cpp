@@ -71,7 +71,8 @@ MonthsPanel::MonthsPanel(QWidget* parent)
 void MonthsPanel::refill()
 {
     const std::vector<MonthFigures> months =
-        withEmptyMonths(monthFigures(*source().collection, source().filter));
+        source().counted ? source().counted->months
+                         : withEmptyMonths(monthFigures(*source().collection, source().filter));
     fillChart(months);
     fillTable(months);
 }

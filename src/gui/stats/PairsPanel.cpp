@@ -60,13 +60,26 @@ QString PairsPanel::pairName(const PairPattern& pair) const
     return tr("%1 and %2").arg(source().title(pair.a), source().title(pair.b));
 }
 
-void PairsPanel::refill()
+PairOptions PairsPanel::options() const
 {
-    const PatternSource& from = source();
     PairOptions options;
     options.top = kTopPairs;
     options.significantOnly = m_beyondChance->isChecked();
-    m_report = cardPairs(*from.collection, from.filter, from.deckSize, options);
+    return options;
+}
+
+void PairsPanel::refill()
+{
+    const PatternSource& from = source();
+    const PairOptions options = this->options();
+    const CountedFigures* counted = from.counted.get();
+    // Counted already unless the options changed since.
+    if (counted && counted->pairOptions.top == options.top &&
+        counted->pairOptions.significantOnly == options.significantOnly &&
+        counted->pairOptions.minimumCount == options.minimumCount)
+        m_report = counted->pairs;
+    else
+        m_report = cardPairs(*from.collection, from.filter, from.deckSize, options);
 
     QStringList note;
     note << tr("Readings counted: %1. Two cards of a deck of %2 fall together in a reading of k "

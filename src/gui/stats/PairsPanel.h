@@ -23,6 +23,9 @@ class PairsPanel : public PatternPanel
 public:
     PairsPanel(AppState& state, QWidget* parent);
 
+    // How the pairs are chosen, as "Only pairs beyond chance" says.
+    PairOptions options() const;
+
 protected:
     void refill() override;
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/stats/CardStatistics.h"
+#include "gui/stats/StatisticsCount.h"
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct PatternSource
     int deckSize = 78;
     std::vector<std::string> titles;
     std::vector<std::string> suits;
+    // The figures counted on the worker for this collection and filter, which
+    // the panels show rather than count again; none when they count themselves.
+    std::shared_ptr<const CountedFigures> counted;
 
     // The card's title, or its number without a title set.
     QString title(int card) const;

@@ -58,7 +58,8 @@ StalkersPanel::StalkersPanel(AppState& state, QWidget* parent)
 void StalkersPanel::refill()
 {
     const PatternSource& from = source();
-    m_report = stalkerCards(*from.collection, from.filter, from.deckSize);
+    m_report = from.counted ? from.counted->stalkers
+                            : stalkerCards(*from.collection, from.filter, from.deckSize);
 
     QStringList note;
     note << tr("Readings counted: %1, from a deck of %2 cards. A card falls in a reading of k "

@@ -66,7 +66,8 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
       m_cardsPanel(named(new CardsPanel(state, this), QStringLiteral("PanelStatsCards"))),
       m_stalkers(named(new StalkersPanel(state, this), QStringLiteral("PanelStatsStalkers"))),
       m_pairs(named(new PairsPanel(state, this), QStringLiteral("PanelStatsPairs"))),
-      m_months(named(new MonthsPanel(this), QStringLiteral("PanelStatsMonths")))
+      m_months(named(new MonthsPanel(this), QStringLiteral("PanelStatsMonths"))),
+      m_count(new StatisticsCount(this))
 {
     m_database->setChecked(true);
     m_diary->setChecked(true);
@@ -148,20 +149,19 @@ StatisticsPage::StatisticsPage(AppState& state, QWidget* parent)
         setTabOrder(order[i - 1], order[i]);
 
     for (QCheckBox* store : {m_database, m_diary})
-        connect(store, &QCheckBox::toggled, this, [this] {
-            fillPersons();
-            showFigures();
-        });
+        connect(store, &QCheckBox::toggled, this, [this] { count(); });
     connect(m_period, &QComboBox::currentIndexChanged, this, [this] {
         showPeriodDays();
-        showFigures();
+        count();
     });
     for (QDateEdit* edit : {m_from, m_to})
         connect(edit, &QDateEdit::dateChanged, this, [this] {
             if (m_period->currentIndex() == kFromTo)
-                showFigures();
+                count();
         });
-    connect(m_person, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
+    connect(m_person, &QComboBox::currentIndexChanged, this, [this] { count(); });
+    connect(m_count, &StatisticsCount::counted, this,
+            [this](const std::shared_ptr<const CountedFigures>& figures) { takeFigures(figures); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { reload(true); });
     // A store changed by another program, seen by its watch: counted again
     // from what the index now holds.
@@ -200,9 +200,9 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     }
     const bool readingsChanged = force || !m_counted || *m_counted != generations;
     if (readingsChanged) {
-        m_collection = ReadingCollection();
-        for (Store store : {Store::Database, Store::Diary})
-            m_state.storeIndex(store).index().collectInto(m_collection);
+        // A copy for the worker: the indexes change on this thread meanwhile.
+        m_readings = m_snapshots.take({&m_state.storeIndex(Store::Database).index(),
+                                       &m_state.storeIndex(Store::Diary).index()});
     }
     std::vector<std::string> titles;
     std::vector<std::string> suits;
@@ -222,10 +222,8 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     m_suits = std::move(suits);
     m_countedDay = today;
     m_counted = std::move(generations);
-    if (readingsChanged)
-        fillPersons();
     if (changed)
-        showFigures();
+        count();
 }
 
 StatsFilter StatisticsPage::filter() const
@@ -253,17 +251,39 @@ void StatisticsPage::showPeriodDays()
         part->setVisible(fromTo);
 }
 
-void StatisticsPage::fillPersons()
+void StatisticsPage::count()
 {
-    StatsFilter stores;
-    stores.database = m_database->isChecked();
-    stores.diary = m_diary->isChecked();
+    if (!m_readings)
+        return;
+    CountRequest request;
+    request.readings = m_readings;
+    request.filter = filter();
+    request.deckSize = deckSizeOf(m_state.preferences().get().cardSet);
+    request.pairs = m_pairs->options();
+    request.spread = m_cardsPanel->chosenSpread();
+    request.card = m_cardsPanel->chosenCard();
+    m_count->start(std::move(request));
+}
+
+void StatisticsPage::takeFigures(const std::shared_ptr<const CountedFigures>& figures)
+{
+    if (figures->failure) {
+        guarded(m_state.prompter(), [&] { std::rethrow_exception(figures->failure); });
+        return;
+    }
+    m_figures = figures;
+    fillPersons(figures->persons);
+    showFigures();
+}
+
+void StatisticsPage::fillPersons(const std::vector<std::string>& persons)
+{
     const std::string chosen =
         m_person->currentIndex() > 0 ? m_person->currentData().toByteArray().toStdString() : "";
     const QSignalBlocker blocker(m_person);
     m_person->clear();
     m_person->addItem(tr("Everyone"));
-    for (const std::string& name : personNames(m_collection, stores)) {
+    for (const std::string& name : persons) {
         m_person->addItem(toQt(name), QByteArray::fromStdString(name));
         if (!chosen.empty() && samePerson(name, chosen))
             m_person->setCurrentIndex(m_person->count() - 1);
@@ -284,8 +304,10 @@ QString StatisticsPage::title(int card) const
 
 void StatisticsPage::showFigures()
 {
-    const StatsFilter chosen = filter();
-    const CardStatistics stats = computeStatistics(m_collection, chosen);
+    if (!m_figures)
+        return;
+    const StatsFilter& chosen = m_figures->filter;
+    const CardStatistics& stats = m_figures->stats;
 
     QStringList summary;
     if (stats.readings > 0) {
@@ -335,9 +357,10 @@ void StatisticsPage::showFigures()
     nameByText(m_note, tr("Note"));
 
     PatternSource source;
-    source.collection = &m_collection;
+    source.collection = m_figures->collection.get();
     source.filter = chosen;
-    source.deckSize = deckSizeOf(m_state.preferences().get().cardSet);
+    source.counted = m_figures;
+    source.deckSize = m_figures->deckSize;
     source.titles = m_titles;
     source.suits = m_suits;
     for (PatternPanel* panel :

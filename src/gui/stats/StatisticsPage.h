@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/stats/CardStatistics.h"
+#include "gui/stats/StatisticsCount.h"
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +33,8 @@ class StalkersPanel;
 // ("Months"). The readings come from the shared store indexes, looked at again
 // when the page is shown, when a reading is saved and on "Refresh"; the
 // figures are counted again only when the indexes, the titles or the date
-// changed, and every other choice only recounts what was gathered.
+// changed, and every other choice only recounts what was gathered. The
+// counting runs on a worker: the figures shown stay until the new ones come.
 class StatisticsPage : public QWidget
 {
     Q_OBJECT
@@ -49,16 +52,23 @@ private:
     // stands, so a first show paints before the files' times are checked.
     void reload(bool force, bool lookAtFiles = true);
     StatsFilter filter() const;
+    // Counts the figures of the page's choices on the worker.
+    void count();
+    // Shows the figures a count gave.
+    void takeFigures(const std::shared_ptr<const CountedFigures>& figures);
     // Shows the date fields while "From-to" is chosen.
     void showPeriodDays();
     // The persons found in the readings of the chosen stores, keeping the one chosen.
-    void fillPersons();
+    void fillPersons(const std::vector<std::string>& persons);
     void showFigures();
     QString title(int card) const;
     QString storeName(Store store) const;
 
     AppState& m_state;
-    ReadingCollection m_collection;
+    // The readings as last gathered from the indexes, and the figures shown.
+    std::shared_ptr<const ReadingSnapshot> m_readings;
+    ReadingSnapshots m_snapshots;
+    std::shared_ptr<const CountedFigures> m_figures;
     // What the figures shown were counted from.
     std::optional<std::vector<std::uint64_t>> m_counted;
     int m_countedDay = 0;
@@ -81,6 +91,7 @@ private:
     StalkersPanel* m_stalkers;
     PairsPanel* m_pairs;
     MonthsPanel* m_months;
+    StatisticsCount* m_count;
 };
 
 } // namespace kestrava

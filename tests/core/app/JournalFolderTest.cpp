@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/TextFile.h"
 #include "core/backup/JournalBackup.h"
+#include "core/backup/JournalRestore.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -188,6 +189,24 @@ TEST_F(JournalFolderTest, TheBackupHoldsTheJournalWhereverItLives)
     EXPECT_NE(std::find(names.begin(), names.end(), "diary/Day.srml"), names.end());
     EXPECT_EQ(folder.fileOf("diary/Day.srml"), synced() / "diary" / "Day.srml");
     EXPECT_EQ(folder.fileOf("xfiles/keep"), home().root() / "xfiles" / "keep");
+
+    // Backed up here, restored on a computer whose journal lives elsewhere
+    // again: the readings land in that journal, nothing in its program folder.
+    const FixedClock clock({2026, 12, 13, 10, 0, 0}, 1);
+    const fs::path archive = m_work.root() / "backup.zip";
+    writeBackup(folder, archive, false, clock);
+    TempProgramFolder laptop;
+    fs::create_directories(laptop.root() / "Sync");
+    const ProgramFolder other(laptop.root() / "home", laptop.root() / "Sync");
+    fs::create_directories(other.xfiles());
+    const RestorePlan plan = planRestore(other, archive);
+    restoreBackup(other, plan, RestoreMode::AddMissing, clock);
+    EXPECT_EQ(filesUnder(other.journal()),
+              (Files{{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
+                     {"database/notes.txt", "notes"},
+                     {"diary/Day.srml", "day\r\n"}}));
+    EXPECT_FALSE(fs::exists(other.root() / "database"));
+    EXPECT_FALSE(fs::exists(other.root() / "diary"));
 }
 
 } // namespace

@@ -180,7 +180,8 @@ void A11ySpeechTest::dropDownsSayNameValueAndEntries()
     auto window = fixture.start();
     auto* combo = widget<QComboBox>(window.get(), box.toLatin1().constData());
     bringToFront(combo);
-    QVERIFY(combo->count() >= 1);
+    // Statistics fills its spreads once its figures are counted.
+    QTRY_VERIFY(combo->count() >= 1);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(combo);
     QVERIFY(iface);

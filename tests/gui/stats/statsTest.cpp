@@ -2,6 +2,7 @@
 #include "core/app/SettingsFile.h"
 #include "gui/models/AppState.h"
 #include "gui/models/ReadingSession.h"
+#include "gui/stats/StatisticsCount.h"
 #include "support/GuiFixture.h"
 #include "support/StoreFixtures.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPointer>
@@ -28,6 +30,14 @@ using namespace kestrava;
 using namespace kestrava::test;
 
 namespace {
+
+// Waits until the figures of the page's latest choices are shown.
+void counted(MainWindow* window)
+{
+    auto* count = window->findChild<StatisticsCount*>();
+    QVERIFY(count);
+    QTRY_VERIFY_WITH_TIMEOUT(!count->isCounting(), 10000);
+}
 
 QChart* chartOf(MainWindow* window)
 {
@@ -104,6 +114,7 @@ void choosePeriod(MainWindow* window, int index)
         QTest::keyClick(period, Qt::Key_Down);
     while (period->currentIndex() > index)
         QTest::keyClick(period, Qt::Key_Up);
+    counted(window);
 }
 
 // Four readings around "now" (5 March 2024): card 5 falls in each but the
@@ -145,6 +156,7 @@ void chooseEntry(QComboBox* box, int index)
         QTest::keyClick(box, Qt::Key_Down);
     while (box->currentIndex() > index)
         QTest::keyClick(box, Qt::Key_Up);
+    counted(qobject_cast<MainWindow*>(box->window()));
 }
 
 void showTab(MainWindow* window, int index)
@@ -227,6 +239,8 @@ private slots:
     void theMonthsTableByKeyboard();
     void russianFigures();
     void tabGoesThroughTheChoicesIntoTheFiguresAndOn();
+    void readingsChangedFromOutsideAreCountedWhileShown();
+    void quickChangesEndWithTheFiguresOfTheLast();
 };
 
 void StatsTest::scopeAndPeriodChangeTheSeries()
@@ -235,6 +249,7 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
     writeFourReadings(fixture.home());
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
 
     QCOMPARE(barsOf(window.get())->barSets().at(0)->count(), 79);
     QCOMPARE(barOf(window.get(), 5), std::make_pair(2, 1));
@@ -253,6 +268,7 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
 
     const QPointer<QAbstractAxis> replaced = groups;
     click(window.get(), "CheckBoxStatsDiary");
+    counted(window.get());
     QCOMPARE(barOf(window.get(), 5), std::make_pair(1, 1));
     QCOMPARE(barOf(window.get(), 9), std::make_pair(0, 0));
     // A chart filled anew lets its old axes go.
@@ -263,6 +279,8 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
     QCOMPARE(barOf(window.get(), 6), std::make_pair(0, 0));
 
     click(window.get(), "CheckBoxStatsDiary");
+
+    counted(window.get());
     QCOMPARE(barOf(window.get(), 5), std::make_pair(1, 1));
     choosePeriod(window.get(), kLast12Months); // Last 12 months: all but "Long ago"
     QCOMPARE(barOf(window.get(), 5), std::make_pair(2, 1));
@@ -281,6 +299,7 @@ void StatsTest::clickingABarListsItsReadings()
     writeFourReadings(fixture.home());
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
 
     clickBar(window.get(), 5);
     auto* readings = widget<QTreeWidget>(window.get(), "TreeStatsReadings");
@@ -308,6 +327,7 @@ void StatsTest::anEmptyStoreShowsAnEmptyChartAndANote()
     ProgramFixture fixture;
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
     QVERIFY(chartOf(window.get())->series().isEmpty());
     auto* note = widget<QLabel>(window.get(), "LabelStatsNote");
     QVERIFY(note->isVisible());
@@ -320,6 +340,7 @@ void StatsTest::anEmptyStoreShowsAnEmptyChartAndANote()
     // A reading saved meanwhile shows after "Refresh".
     writeReading(fixture.home(), Store::Diary, "New", laid({{3}}));
     click(window.get(), "ButtonStatsRefresh");
+    counted(window.get());
     QCOMPARE(barOf(window.get(), 3), std::make_pair(1, 0));
     QVERIFY(!note->isVisible());
 }
@@ -330,6 +351,7 @@ void StatsTest::doubleClickLoadsTheReading()
     writeFourReadings(fixture.home());
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
     clickBar(window.get(), 7);
     auto* readings = widget<QTreeWidget>(window.get(), "TreeStatsReadings");
     QTreeWidgetItem* yesterday = readings->topLevelItem(1);
@@ -345,6 +367,7 @@ void StatsTest::doubleClickLoadsTheReading()
 
     // An entry removed since the page read the stores: the error is told, nothing else changes.
     openStatistics(window.get());
+    counted(window.get());
     clickBar(window.get(), 7);
     std::filesystem::remove(fixture.folder().database() / "Last year.srml");
     doubleClick(readings, readings->visualItemRect(readings->topLevelItem(0)).center());
@@ -365,6 +388,7 @@ void StatsTest::malformedAndUndatedReadingsAreNamedUnderTheChart()
     fixture.home().writeRaw("database/Folder", "its entry file is a folder");
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
 
     QCOMPARE(barOf(window.get(), 1), std::make_pair(2, 0));
     auto* note = widget<QLabel>(window.get(), "LabelStatsNote");
@@ -376,6 +400,7 @@ void StatsTest::malformedAndUndatedReadingsAreNamedUnderTheChart()
     choosePeriod(window.get(), kLast12Months);
     QCOMPARE(barOf(window.get(), 1), std::make_pair(1, 0));
     click(window.get(), "CheckBoxStatsDiary");
+    counted(window.get());
     QCOMPARE(note->text(), QStringLiteral("1 saved reading(s) could not be read and were not "
                                           "counted: Database/Folder"));
     QVERIFY(fixture.prompter.messages.empty());
@@ -391,6 +416,7 @@ void StatsTest::eachPositionOfTheChosenSpread()
                  laid({{20}, {21}}).of("Cross").meaning({"Now", "Against"}));
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
 
     auto* spread = widget<QComboBox>(window.get(), "ComboBoxStatsSpread");
     QCOMPARE(spread->count(), 2);
@@ -411,6 +437,7 @@ void StatsTest::eachPositionOfTheChosenSpread()
 
     // The chosen spread stays chosen while the scope changes, if it still has readings.
     click(window.get(), "CheckBoxStatsDiary");
+    counted(window.get());
     QCOMPARE(spread->count(), 1);
     QCOMPARE(spread->currentText(), QStringLiteral("Three Cards"));
     QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("Title 11 (1)"));
@@ -423,6 +450,7 @@ void StatsTest::theSubPageIsRememberedAndEveryControlIsNamed()
     {
         const auto window = fixture.start();
         openStatistics(window.get());
+        counted(window.get());
         QCOMPARE(window->state().preferences().get().toolsPage, 2);
         auto* page = widget<QTabWidget>(window.get(), "PageControl6")->currentWidget();
         QCOMPARE(page->objectName(), QStringLiteral("TabSheetStatistics"));
@@ -465,6 +493,7 @@ void StatsTest::russianCaptions()
     auto* tools = widget<QTabWidget>(window.get(), "PageControl6");
     QCOMPARE(tools->tabText(2), QStringLiteral(u"Статистика"));
     openStatistics(window.get());
+    counted(window.get());
     QCOMPARE(widget<QCheckBox>(window.get(), "CheckBoxStatsDiary")->text(),
              QStringLiteral(u"Дневник"));
     QCOMPARE(widget<QComboBox>(window.get(), "ComboBoxStatsPeriod")->itemText(kLast30Days),
@@ -478,6 +507,7 @@ void StatsTest::periodAndPersonChangeEveryFigure()
     writeTwoPersons(fixture);
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
     auto* person = widget<QComboBox>(window.get(), "ComboBoxStatsPerson");
     // One entry per person, however the name was written, after "Everyone".
     QCOMPARE(
@@ -528,6 +558,7 @@ void StatsTest::periodAndPersonChangeEveryFigure()
     // The days as the calendar pop-up sets them.
     from->setDate(QDate(2023, 12, 1));
     widget<QDateEdit>(window.get(), "DateEditStatsTo")->setDate(QDate(2024, 1, 31));
+    counted(window.get());
     auto* to = widget<QDateEdit>(window.get(), "DateEditStatsTo");
     QCOMPARE(from->date(), QDate(2023, 12, 1));
     QCOMPARE(to->date(), QDate(2024, 1, 31));
@@ -540,6 +571,7 @@ void StatsTest::periodAndPersonChangeEveryFigure()
 
     // A store left out takes its persons with it.
     click(window.get(), "CheckBoxStatsDatabase");
+    counted(window.get());
     QCOMPARE(
         entriesOf(widget<QComboBox>(window.get(), "ComboBoxStatsPerson")),
         (QStringList{QStringLiteral("Everyone"), QStringLiteral("anna"), QStringLiteral("Boris")}));
@@ -552,6 +584,7 @@ void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
     writePlantedJournal(fixture);
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
     showTab(window.get(), kComingBackTab);
 
     auto* stalkers = widget<QTableWidget>(window.get(), "GridStatsStalkers");
@@ -613,6 +646,7 @@ void StatsTest::theMonthsTableByKeyboard()
     writeReading(fixture.home(), Store::Diary, "c", laid({{70}, {0}, {4}}).on("2024-02-14"));
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
 
     // The figures' tabs by keys: Tab to them, the arrows to "Months".
     QTabBar* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats")->tabBar();
@@ -675,6 +709,7 @@ void StatsTest::russianFigures()
     writeTwoPersons(fixture);
     const auto window = fixture.start();
     openStatistics(window.get());
+    counted(window.get());
     auto* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats");
     QCOMPARE(tabs->tabText(kComingBackTab), QStringLiteral(u"Возвращаются"));
     QCOMPARE(tabs->tabText(kMonthsTab), QStringLiteral(u"По месяцам"));
@@ -703,6 +738,7 @@ void StatsTest::tabGoesThroughTheChoicesIntoTheFiguresAndOn()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     openStatistics(window.get());
+    counted(window.get());
     const struct
     {
         int tab;
@@ -739,6 +775,135 @@ void StatsTest::tabGoesThroughTheChoicesIntoTheFiguresAndOn()
         press(Qt::Key_Tab);
     QCOMPARE(focused()->objectName(), QStringLiteral("DateEditStatsTo"));
     QCOMPARE(focused()->accessibleName(), QStringLiteral("To:"));
+}
+
+void StatsTest::readingsChangedFromOutsideAreCountedWhileShown()
+{
+    ProgramFixture fixture;
+    writeFourReadings(fixture.home());
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    counted(window.get());
+    const QString four = summaryOf(window.get());
+    QCOMPARE(four.section(QLatin1Char('.'), 0, 0), QStringLiteral("Readings: 4"));
+    QCOMPARE(barOf(window.get(), 5), std::make_pair(2, 1));
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* readings;
+        std::pair<int, int> card5;
+        std::pair<int, int> card30;
+    };
+    const Change changes[] = {
+        {"a reading arrives",
+         [&] {
+             writeReading(fixture.home(), Store::Database, "Arrived",
+                          laid({{5}, {30, true}}).on("2024-03-02"));
+         },
+         "Readings: 5",
+         {3, 1},
+         {0, 1}},
+        {"a reading changes in place",
+         [&] {
+             writeReading(fixture.home(), Store::Database, "Arrived",
+                          laid({{30}, {31}}).on("2024-03-02"));
+         },
+         "Readings: 5",
+         {2, 1},
+         {1, 0}},
+        {"a reading goes",
+         [&] { std::filesystem::remove(fixture.folder().database() / "Recent.srml"); },
+         "Readings: 4",
+         {2, 0},
+         {1, 0}},
+    };
+    auto* summary = widget<QLabel>(window.get(), "LabelStatsSummary");
+    auto* cards = widget<QTableWidget>(window.get(), "GridStatsCards");
+    for (const Change& test : changes) {
+        const QString before = summary->text();
+        test.change();
+        // Until the new figures come, the old ones stay on screen: never an
+        // empty summary, chart or table.
+        QElapsedTimer waited;
+        waited.start();
+        while (summaryOf(window.get()).section(QLatin1Char('.'), 0, 0) !=
+                   QLatin1String(test.readings) ||
+               barOf(window.get(), 5) != test.card5) {
+            QVERIFY2(waited.elapsed() < 2000, test.what);
+            QVERIFY2(!summary->text().isEmpty(), test.what);
+            QVERIFY2(barsOf(window.get()), test.what);
+            QCOMPARE(cards->rowCount(), 79);
+            QTest::qWait(10);
+        }
+        QVERIFY2(barOf(window.get(), 30) == test.card30, test.what);
+        QVERIFY2(summary->text() != before, test.what);
+    }
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void StatsTest::quickChangesEndWithTheFiguresOfTheLast()
+{
+    ProgramFixture fixture;
+    writeFourReadings(fixture.home());
+    writeTwoPersons(fixture);
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    counted(window.get());
+    QCOMPARE(summaryOf(window.get()).section(QLatin1Char('.'), 0, 0),
+             QStringLiteral("Readings: 8"));
+    std::vector<int> shown;
+    connect(window->findChild<StatisticsCount*>(), &StatisticsCount::counted, this,
+            [&](const std::shared_ptr<const CountedFigures>& figures) {
+                shown.push_back(figures->stats.readings);
+            });
+
+    // Each pair of changes made one after the other, without waiting: the
+    // figures of the second are the ones that stay. Two choices by keys come
+    // before the first count can end: only the second's figures are shown.
+    struct Quick
+    {
+        const char* what;
+        std::function<void()> first;
+        std::function<void()> second;
+        int readings;
+        bool secondOnly;
+    };
+    auto* diary = widget<QCheckBox>(window.get(), "CheckBoxStatsDiary");
+    auto* period = widget<QComboBox>(window.get(), "ComboBoxStatsPeriod");
+    const auto toggleDiary = [&] {
+        diary->setFocus();
+        QTest::keyClick(diary, Qt::Key_Space);
+    };
+    const Quick cases[] = {
+        {"the diary off and on again", toggleDiary, toggleDiary, 8, true},
+        {"the last 7 days, then the diary off",
+         [&] {
+             period->setFocus();
+             QTest::keyClick(period, Qt::Key_Down);
+         },
+         toggleDiary, 2, true},
+        {"a reading from outside, then the diary on",
+         [&] {
+             writeReading(fixture.home(), Store::Database, "Outside",
+                          laid({{40}, {41}, {42}}).on("2024-03-04"));
+         },
+         toggleDiary, 4, false},
+    };
+    for (const Quick& test : cases) {
+        shown.clear();
+        test.first();
+        test.second();
+        counted(window.get());
+        QTRY_COMPARE_WITH_TIMEOUT(summaryOf(window.get()).section(QLatin1Char('.'), 0, 0),
+                                  QStringLiteral("Readings: %1").arg(test.readings), 2000);
+        QVERIFY2(!shown.empty(), test.what);
+        QCOMPARE(shown.back(), test.readings);
+        if (test.secondOnly)
+            QCOMPARE(shown, std::vector<int>{test.readings});
+    }
+    QVERIFY(fixture.prompter.messages.empty());
 }
 
 QTEST_MAIN(StatsTest)

@@ -4,6 +4,7 @@
 #include "core/jpeg/JpegFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SpreadDocument.h"
+#include "gui/stats/StatisticsCount.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -187,6 +188,10 @@ void openStatistics(MainWindow* window)
     QTabBar* tools = widget<QTabWidget>(window, "PageControl6")->tabBar();
     QTest::mouseClick(tools, Qt::LeftButton, {}, tools->tabRect(2).center());
     QTRY_VERIFY(widget<QChartView>(window, "ChartViewStats")->isVisible());
+    // The figures are counted on a worker: until they come, the page shows none.
+    auto* count = window->findChild<StatisticsCount*>();
+    QVERIFY(count);
+    QTRY_VERIFY_WITH_TIMEOUT(!count->isCounting(), 10000);
 }
 
 QWidget* focused()

@@ -86,7 +86,8 @@ bool isEnabled(QWidget* window, const char* name);
 void addLineDiaryReading(ProgramFixture& fixture, const std::string& file);
 // A dark common back, so a back and a (light) card face tell apart.
 void addDarkBack(const ProgramFixture& fixture);
-// Opens "Tools" and its "Statistics" tab with the mouse, as a user would.
+// Opens "Tools" and its "Statistics" tab with the mouse, as a user would, and
+// waits for the figures.
 void openStatistics(MainWindow* window);
 
 // The keyboard as a user has it: the widget with the focus, a key pressed on
