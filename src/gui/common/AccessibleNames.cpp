@@ -260,7 +260,9 @@ void nameTabPageStacks(QWidget* root)
             stack->setAccessibleName(current < 0 ? QString() : tabs->tabText(current));
         };
         name();
-        QObject::connect(tabs, &QTabWidget::currentChanged, stack, name);
+        // The stack's own signal: a group switched with its signals blocked
+        // (set from a preference) is named too.
+        QObject::connect(stack, &QStackedWidget::currentChanged, stack, name);
     }
 }
 

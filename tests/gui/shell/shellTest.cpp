@@ -1,0 +1,159 @@
+#include "gui/models/AppState.h"
+#include "gui/shell/MainWindow.h"
+#include "support/GuiFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+using namespace kestrava;
+using namespace kestrava::test;
+
+namespace {
+
+using Change = std::function<void(MainWindow*)>;
+
+// One line per widget of a page, in the order of the tree: its class, name,
+// texts, spoken name and states; what differs between two builds shows here.
+QStringList describe(QWidget* root, const QString& home)
+{
+    QStringList lines;
+    const std::function<void(QWidget*, int)> walk = [&](QWidget* widget, int depth) {
+        QStringList parts{QString(depth, QLatin1Char(' ')) +
+                              QString::fromLatin1(widget->metaObject()->className()),
+                          widget->objectName(), widget->accessibleName(),
+                          widget->isEnabled() ? QStringLiteral("enabled")
+                                              : QStringLiteral("disabled")};
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            parts << button->text()
+                  << (button->isChecked() ? QStringLiteral("checked")
+                                          : QStringLiteral("unchecked"));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            parts << label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            parts << edit->text() << edit->placeholderText();
+        if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+            parts << edit->toPlainText();
+        if (auto* edit = qobject_cast<QTextEdit*>(widget))
+            parts << edit->toPlainText();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            parts << group->title()
+                  << (group->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+        if (auto* list = qobject_cast<QComboBox*>(widget))
+            parts << list->currentText() << QString::number(list->count());
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            parts << QString::number(tabs->currentIndex());
+            for (int i = 0; i < tabs->count(); ++i)
+                parts << tabs->tabText(i);
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+            QAbstractItemModel* model = view->model();
+            parts << QString::number(model->rowCount()) << QString::number(model->columnCount());
+            for (int row = 0; row < model->rowCount() && row < 50; ++row)
+                parts << model->index(row, 0).data().toString();
+        }
+        // Each window has a program folder of its own.
+        lines << parts.join(QLatin1Char('|')).replace(home, QStringLiteral("HOME"));
+        // A stack's pages in their order: the page shown is raised above the others.
+        QObjectList children = widget->children();
+        if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
+            children.clear();
+            for (int i = 0; i < stack->count(); ++i)
+                children << stack->widget(i);
+        }
+        for (QObject* child : children) {
+            if (auto* childWidget = qobject_cast<QWidget*>(child);
+                childWidget && !childWidget->isWindow())
+                walk(childWidget, depth + 1);
+        }
+    };
+    walk(root, 0);
+    return lines;
+}
+
+// The page of a tab shown, with what it shows once the window has settled.
+QStringList shownPage(MainWindow* window, int page, const ProgramFixture& fixture)
+{
+    window->pages()->setCurrentIndex(page);
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    return describe(window->pages()->widget(page),
+                    QString::fromStdString(fixture.folder().root().string()));
+}
+
+} // namespace
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aPageBuiltLateShowsWhatItShowsBuiltAtStart_data();
+    void aPageBuiltLateShowsWhatItShowsBuiltAtStart();
+};
+
+void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Change>("change");
+    const Change nothing = [](MainWindow*) {
+    };
+    // Made while the page of a late window is not built yet.
+    const Change preferences = [](MainWindow* window) {
+        window->state().preferences().update([](Preferences& p) {
+            p.reversedCards = true;
+            p.savedReadingsStore = 2;
+            p.querentName = "Anna";
+            p.toolsPage = 1;
+            p.editorsPage = 1;
+        });
+    };
+    const struct
+    {
+        const char* name;
+        MainWindow::Page page;
+    } pages[] = {{"My Readings", MainWindow::MyReadings}, {"My Decks", MainWindow::MyDecks},
+                 {"Editors", MainWindow::Editors},        {"Tools", MainWindow::Tools},
+                 {"Preferences", MainWindow::Prefs},      {"About", MainWindow::About}};
+    for (const auto& page : pages) {
+        QTest::addRow("%s as started", page.name) << int(page.page) << nothing;
+        QTest::addRow("%s after the preferences changed", page.name)
+            << int(page.page) << preferences;
+    }
+}
+
+void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart()
+{
+    QFETCH(int, page);
+    QFETCH(Change, change);
+
+    ProgramFixture earlyFixture;
+    const auto early = earlyFixture.start();
+    change(early.get());
+    const QStringList builtEarly = shownPage(early.get(), page, earlyFixture);
+    early->close();
+
+    ProgramFixture lateFixture;
+    lateFixture.everyPage = false;
+    const auto late = lateFixture.start();
+    QVERIFY(!late->pages()->widget(page)->findChild<QAbstractButton*>());
+    change(late.get());
+    const QStringList builtLate = shownPage(late.get(), page, lateFixture);
+
+    QVERIFY(builtEarly.size() > 5);
+    for (int line = 0; line < std::min(builtEarly.size(), builtLate.size()); ++line)
+        QCOMPARE(builtLate[line], builtEarly[line]);
+    QCOMPARE(builtLate.size(), builtEarly.size());
+}
+
+QTEST_MAIN(ShellTest)
+#include "shellTest.moc"
