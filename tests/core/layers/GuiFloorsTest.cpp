@@ -81,8 +81,7 @@ TEST(GuiFloors, EveryFolderHasItsFloor)
     for (const auto& entry : fs::directory_iterator(gui)) {
         if (!entry.is_directory())
             continue;
-        EXPECT_TRUE(floors().contains(entry.path().filename().string()))
-            << entry.path().filename();
+        EXPECT_TRUE(floors().contains(entry.path().filename().string())) << entry.path().filename();
     }
 }
 
