@@ -2,6 +2,7 @@
 #include "gui/models/AppState.h"
 #include "gui/models/ReadingSession.h"
 #include "gui/reference/ImportDeckDialog.h"
+#include "gui/stats/StatisticsCount.h"
 #include "support/GuiFixture.h"
 
 #include <QAbstractButton>
@@ -193,6 +194,17 @@ bool insideTabControl(QWidget* control, QWidget* scope)
 
 // Brings up every page and sub-page in turn, the views of the card table
 // too, and looks at the window at each.
+// A page just shown, with what it fills in later in place: the figures a
+// worker counts, and the layout that makes room for them.
+void settle(QWidget* page)
+{
+    QCoreApplication::processEvents();
+    for (auto* count : page->window()->findChildren<StatisticsCount*>())
+        QTRY_VERIFY_WITH_TIMEOUT(!count->isCounting(), 10000);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void walkPages(QWidget* scope, const std::function<void()>& look)
 {
     QList<QWidget*> controls;
@@ -213,14 +225,14 @@ void walkPages(QWidget* scope, const std::function<void()>& look)
                 if (!tabs->isTabVisible(i))
                     continue;
                 tabs->setCurrentIndex(i);
-                QCoreApplication::processEvents();
+                settle(tabs->widget(i));
                 walkPages(tabs->widget(i), look);
             }
         } else {
             auto* bar = qobject_cast<QTabBar*>(control);
             for (int i = 0; i < bar->count(); ++i) {
                 bar->setCurrentIndex(i);
-                QCoreApplication::processEvents();
+                settle(bar);
                 look();
             }
         }
