@@ -167,6 +167,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ProgramFixture fixture;
     const QStringList arguments = QCoreApplication::arguments();
+    // --first-shows: the pages are built as the program builds them, on their
+    // first show, and each first show is timed with the longest the window
+    // held over the second that follows (a browser engine loading included).
+    const bool firstShows = arguments.contains(QStringLiteral("--first-shows"));
+    fixture.everyPage = !firstShows;
     const int readings = arguments.size() > 1 && !arguments[1].startsWith(QLatin1Char('-'))
                              ? arguments[1].toInt()
                              : 10000;
@@ -187,6 +192,33 @@ int main(int argc, char** argv)
                 daily ? "start -> first paint, daily backup on"
                       : "start -> first paint, daily backup off",
                 firstPaint.at().value_or(-1));
+    if (firstShows) {
+        // The store read after the first paint has ended.
+        QElapsedTimer idle;
+        idle.start();
+        spinUntil([&] { return idle.elapsed() > 3000; });
+        Stalls stalls;
+        for (const auto& [label, page] :
+             {std::pair{"first show: My Readings", MainWindow::MyReadings},
+              std::pair{"first show: My Decks", MainWindow::MyDecks},
+              std::pair{"first show: Editors", MainWindow::Editors},
+              std::pair{"first show: Tools", MainWindow::Tools},
+              std::pair{"first show: Preferences", MainWindow::Prefs},
+              std::pair{"first show: About", MainWindow::About}}) {
+            stalls.begin();
+            QElapsedTimer clock;
+            clock.start();
+            window->pages()->setCurrentIndex(page);
+            window->repaint();
+            const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            QElapsedTimer after;
+            after.start();
+            spinUntil([&] { return after.elapsed() > 1000; });
+            std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
+                        painted, stalls.end());
+        }
+        return 0;
+    }
     if (daily) {
         // Begun after the first paint, it may have ended before this looks.
         DailyBackup& backup = DailyBackup::of(window->state());
