@@ -10,6 +10,7 @@
 #include "gui/diary/ReadingsCalendar.h"
 #include "gui/diary/ReadingsList.h"
 #include "gui/diary/ReadingsListModel.h"
+#include "gui/diary/ReadingsListNote.h"
 #include "gui/models/AppState.h"
 #include "gui/models/Binder.h"
 #include "gui/models/ReadingSession.h"
@@ -369,43 +370,15 @@ void MyReadingsPage::noteOnThisDay()
 
 void MyReadingsPage::describeList()
 {
-    const QString filter = m_filter->text().trimmed();
-    QString when;
-    if (m_proxy->onThisDay())
-        when = tr("this day in earlier years");
-    else if (m_proxy->day())
-        when = ReadingsCalendar::dayText(*m_proxy->day());
-    const int shown = m_proxy->rowCount();
-    const int all = m_model->readingCount();
-
-    QStringList why;
-    if (m_proxy->onThisDay())
-        why << tr("On This Day");
-    else if (!when.isEmpty())
-        why << when;
-    if (!filter.isEmpty())
-        why << tr("the filter \"%1\"").arg(filter);
-    const QString narrowed =
-        why.isEmpty() ? QString()
-                      : tr("Showing %1 of %2: %3").arg(shown).arg(all).arg(why.join(tr(", ")));
+    const ReadingsListNote note =
+        readingsListNote(m_filter->text().trimmed(), m_proxy->onThisDay(), m_proxy->day(),
+                         m_proxy->rowCount(), m_model->readingCount(), m_model->rowCount() == 0);
+    const QString& narrowed = note.narrowed;
+    const QString& text = note.empty;
     m_narrowed->setText(narrowed);
     m_narrowed->setAccessibleName(narrowed);
-    m_narrowed->setVisible(!why.isEmpty());
-    m_showAll->setVisible(!why.isEmpty());
-
-    QString text;
-    if (m_model->rowCount() == 0)
-        text = tr("No readings in this store yet.");
-    else if (shown > 0)
-        text.clear();
-    else if (m_proxy->onThisDay() && filter.isEmpty())
-        text = tr("On This Day: no readings on this day in other years.");
-    else if (!when.isEmpty() && filter.isEmpty())
-        text = tr("No readings on %1.").arg(when);
-    else if (!when.isEmpty())
-        text = tr("No reading of %1 matches the filter \"%2\".").arg(when, filter);
-    else if (!filter.isEmpty())
-        text = tr("No reading matches the filter \"%1\".").arg(filter);
+    m_narrowed->setVisible(!narrowed.isEmpty());
+    m_showAll->setVisible(!narrowed.isEmpty());
     m_list->setAccessibleDescription(text.isEmpty() ? narrowed : text);
     if (text == m_listNote->text())
         return;
