@@ -28,15 +28,6 @@ void writeDated(const ProgramFixture& fixture, const std::string& name, const st
     writeReading(fixture.home(), store, name, laid({{1}, {2}}).on(dateTime));
 }
 
-QStringList listed(QWidget* window)
-{
-    const QAbstractItemModel* model = widget<QListView>(window, "FileListBox1")->model();
-    QStringList names;
-    for (int i = 0; i < model->rowCount(); ++i)
-        names << model->index(i, 0).data().toString();
-    return names;
-}
-
 bool enabled(QWidget* window, const char* name)
 {
     return widget<QWidget>(window, name)->isEnabled();
@@ -143,7 +134,7 @@ void CalendarTest::aDayNarrowsTheListAndTheRulesFollow()
     QVERIFY(undated->isVisible());
 
     clickDay(window.get(), 5);
-    QCOMPARE(listed(window.get()),
+    QCOMPARE(readingsListed(window.get()),
              (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QVERIFY(enabled(window.get(), "CheckBoxRemoveAllUnlocked"));
     QVERIFY(!enabled(window.get(), "Button8"));
@@ -153,28 +144,29 @@ void CalendarTest::aDayNarrowsTheListAndTheRulesFollow()
 
     // A day without readings: nothing to remove, so nothing to unlock.
     clickDay(window.get(), 6);
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
     QVERIFY(!enabled(window.get(), "CheckBoxRemoveAllUnlocked"));
     QVERIFY(!enabled(window.get(), "Button8"));
 
     // The chosen day chosen again shows every entry, the undated one too.
     clickDay(window.get(), 7);
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("seventh")});
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("seventh")});
     clickDay(window.get(), 7);
-    QCOMPARE(listed(window.get()).size(), 5);
+    QCOMPARE(readingsListed(window.get()).size(), 5);
     clickDay(window.get(), 7);
     click(window.get(), "ButtonAllDays");
-    QCOMPARE(listed(window.get()).size(), 5);
+    QCOMPARE(readingsListed(window.get()).size(), 5);
     QVERIFY(days(window.get())->selectionModel()->selectedIndexes().isEmpty());
 
     // Remove All removes what is shown: the entries of the day.
     clickDay(window.get(), 5);
     click(window.get(), "CheckBoxRemoveAllUnlocked");
     click(window.get(), "Button11");
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
     click(window.get(), "ButtonAllDays");
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("april"), QStringLiteral("seventh"),
-                                                QStringLiteral("undated")}));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("april"), QStringLiteral("seventh"),
+                          QStringLiteral("undated")}));
     QVERIFY(fixture.prompter.messages.empty());
 }
 
@@ -187,13 +179,13 @@ void CalendarTest::theFilterAndTheDayTogether()
     auto window = withCalendar(fixture);
     auto* filter = widget<QLineEdit>(window.get(), "EditFilter");
     QTest::keyClicks(filter, QStringLiteral("boris"));
-    QCOMPARE(listed(window.get()),
+    QCOMPARE(readingsListed(window.get()),
              (QStringList{QStringLiteral("Boris later"), QStringLiteral("Boris on the fifth")}));
     clickDay(window.get(), 5);
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Boris on the fifth")});
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Boris on the fifth")});
     filter->clear();
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("Anna on the fifth"),
-                                                QStringLiteral("Boris on the fifth")}));
+    QCOMPARE(readingsListed(window.get()), (QStringList{QStringLiteral("Anna on the fifth"),
+                                                        QStringLiteral("Boris on the fifth")}));
 }
 
 // Each row: the filter as typed, then what the calendar says of 5 and 20
@@ -280,10 +272,10 @@ void CalendarTest::theCountsFollowTheFilter()
 
     // The day's count is what its list shows.
     clickDay(window.get(), 5);
-    QCOMPARE(listed(window.get()).size(), listedOnTheFifth);
+    QCOMPARE(readingsListed(window.get()).size(), listedOnTheFifth);
     // On This Day lists what the note counts.
     click(window.get(), "ButtonOnThisDay");
-    QCOMPARE(listed(window.get()).size(), note.isEmpty() ? 0 : note.front().digitValue());
+    QCOMPARE(readingsListed(window.get()).size(), note.isEmpty() ? 0 : note.front().digitValue());
 
     // The filter cleared: the counts of every reading again.
     click(window.get(), "ButtonShowAll");
@@ -311,15 +303,15 @@ void CalendarTest::onThisDayNewestFirst()
 
     click(window.get(), "ButtonCalendar");
     click(window.get(), "ButtonOnThisDay");
-    QCOMPARE(listed(window.get()),
+    QCOMPARE(readingsListed(window.get()),
              (QStringList{QStringLiteral("b 2023"), QStringLiteral("d 2022 evening"),
                           QStringLiteral("c 2022 morning"), QStringLiteral("a 2021")}));
     QVERIFY(!enabled(window.get(), "Button8"));
     clickListEntry(window.get(), "FileListBox1", QStringLiteral("a 2021"));
     QVERIFY(enabled(window.get(), "Button8"));
     click(window.get(), "ButtonAllDays");
-    QCOMPARE(listed(window.get()).size(), 6);
-    QCOMPARE(listed(window.get()).front(), QStringLiteral("a 2021"));
+    QCOMPARE(readingsListed(window.get()).size(), 6);
+    QCOMPARE(readingsListed(window.get()).front(), QStringLiteral("a 2021"));
 }
 
 void CalendarTest::changesShowAtOnce()
@@ -340,14 +332,15 @@ void CalendarTest::changesShowAtOnce()
     writeDated(fixture, "four", "2024-03-14");
     window->state().storesWritten();
     QCOMPARE(spokenDay(window.get(), 14), QStringLiteral("14 March 2024, 2 readings"));
-    QCOMPARE(listed(window.get()).size(), 3);
+    QCOMPARE(readingsListed(window.get()).size(), 3);
 
     // Changed on disk behind the program's back: seen when the page is shown again.
     std::filesystem::remove(fixture.folder().database() / "two.srml");
     window->pages()->setCurrentIndex(MainWindow::NewReading);
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
     QTRY_COMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024"));
-    QCOMPARE(listed(window.get()), (QStringList{QStringLiteral("four"), QStringLiteral("three")}));
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("four"), QStringLiteral("three")}));
     QVERIFY(fixture.prompter.messages.empty());
 }
 
@@ -364,7 +357,7 @@ void CalendarTest::theStoreIsReadWhileTheWindowStarts()
     writeDated(fixture, "saved while reading", "2024-03-14");
     window->state().storesWritten();
     QCOMPARE(model->rowCount(), 301);
-    QVERIFY(listed(window.get()).contains(QStringLiteral("saved while reading")));
+    QVERIFY(readingsListed(window.get()).contains(QStringLiteral("saved while reading")));
 
     // A second window: its read ends with no page shown, and the list fills.
     auto second = fixture.start();
@@ -411,13 +404,13 @@ void CalendarTest::keysMoveBetweenDays()
     for (const auto& step : steps) {
         QTest::keyClick(view, step.key);
         QCOMPARE(spokenCurrent(window.get()), step.spoken);
-        QCOMPARE(listed(window.get()), step.shown);
+        QCOMPARE(readingsListed(window.get()), step.shown);
     }
     // Space on the chosen day chooses every day again.
     QTest::keyClick(view, Qt::Key_Space);
-    QCOMPARE(listed(window.get()).size(), 4);
+    QCOMPARE(readingsListed(window.get()).size(), 4);
     QTest::keyClick(view, Qt::Key_Space);
-    QVERIFY(listed(window.get()).isEmpty());
+    QVERIFY(readingsListed(window.get()).isEmpty());
 }
 
 void CalendarTest::homeAndEndChooseTheDayTheyHighlight_data()
@@ -463,7 +456,7 @@ void CalendarTest::homeAndEndChooseTheDayTheyHighlight()
     QTableView* view = days(window.get());
     clickDay(window.get(), 14);
     view->setFocus();
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("thursday")});
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("thursday")});
 
     QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -472,7 +465,7 @@ void CalendarTest::homeAndEndChooseTheDayTheyHighlight()
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.front(), view->currentIndex());
-    QCOMPARE(listed(window.get()), shown);
+    QCOMPARE(readingsListed(window.get()), shown);
     // The next arrow moves on from there.
     QTest::keyClick(view, Qt::Key_Left);
     QVERIFY2(spokenCurrent(window.get()).startsWith(afterLeft),
@@ -548,7 +541,7 @@ void CalendarTest::whatNarrowsTheListIsSaid()
         QVERIFY(narrowed->isVisible());
         QCOMPARE(narrowed->text(), said);
         QCOMPARE(QAccessible::queryAccessibleInterface(narrowed)->text(QAccessible::Name), said);
-        QCOMPARE(listed(window.get()).size(), shown);
+        QCOMPARE(readingsListed(window.get()).size(), shown);
         auto* note = widget<QLabel>(window.get(), "LabelListNote");
         QCOMPARE(note->isVisible(), !why.isEmpty());
         if (!why.isEmpty())
@@ -561,7 +554,7 @@ void CalendarTest::whatNarrowsTheListIsSaid()
     // By the keyboard: Show All lists every reading again.
     QVERIFY(tabTo(showAll));
     press(Qt::Key_Space);
-    QCOMPARE(listed(window.get()).size(), 3);
+    QCOMPARE(readingsListed(window.get()).size(), 3);
     QVERIFY(!narrowed->isVisible());
     QVERIFY(!showAll->isVisible());
     QVERIFY(widget<QLineEdit>(window.get(), "EditFilter")->text().isEmpty());
@@ -627,13 +620,13 @@ void CalendarTest::theOnThisDayNoteFollows()
         fixture.clock = FixedClock({2024, 3, 6, 0, 0, 1}, 12345);
         QTRY_COMPARE_WITH_TIMEOUT(note->text(), said, 10000);
         // On This Day moves to the new date with it.
-        QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), QStringList{QStringLiteral("sixth 2021")},
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(readingsListed(window.get()),
+                                  QStringList{QStringLiteral("sixth 2021")}, 10000);
     }
     QCOMPARE(note->text(), said);
     QVERIFY(note->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), said);
-    QCOMPARE(listed(window.get()).size(), listedOnThisDay);
+    QCOMPARE(readingsListed(window.get()).size(), listedOnThisDay);
 }
 
 void CalendarTest::theDetailsBelongToTheSelection()
@@ -648,7 +641,7 @@ void CalendarTest::theDetailsBelongToTheSelection()
 
     // A key in "Filter:" drops the selection: Load goes grey and the fields empty.
     QTest::keyClick(widget<QLineEdit>(window.get(), "EditFilter"), Qt::Key_U);
-    QCOMPARE(listed(window.get()), QStringList{QStringLiteral("Tuesday")});
+    QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Tuesday")});
     QVERIFY(!enabled(window.get(), "Button8"));
     for (const char* field : {"LabeledEdit12", "LabeledEdit8", "LabeledEdit9"})
         QVERIFY2(widget<QLineEdit>(window.get(), field)->text().isEmpty(), field);

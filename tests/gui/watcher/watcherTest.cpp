@@ -54,15 +54,6 @@ void rewriteInPlace(const fs::path& file, const std::string& from, const std::st
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-QStringList listed(QWidget* window)
-{
-    const QAbstractItemModel* model = widget<QListView>(window, "FileListBox1")->model();
-    QStringList names;
-    for (int i = 0; i < model->rowCount(); ++i)
-        names << model->index(i, 0).data().toString();
-    return names;
-}
-
 // What a screen reader says of a day of the month the calendar shows.
 QString spokenDay(QWidget* window, int day)
 {
@@ -220,7 +211,7 @@ void WatcherTest::outsideChangesShowOnTheirOwn()
         auto window = fixture.start();
         window->pages()->setCurrentIndex(MainWindow::MyReadings);
         click(window.get(), "ButtonCalendar");
-        QCOMPARE(listed(window.get()), names({"one", "two"}));
+        QCOMPARE(readingsListed(window.get()), names({"one", "two"}));
         QCOMPARE(spokenDay(window.get(), 12), QStringLiteral("12 March 2024, 2 readings"));
         // Nothing pending from the start may do the look for the watcher.
         QVERIFY(quiet(window.get()));
@@ -228,7 +219,8 @@ void WatcherTest::outsideChangesShowOnTheirOwn()
         test.change(fixture);
         const auto shown = [&] {
             return QStringLiteral("%1: [%2], %3; %4")
-                .arg(QString::fromUtf8(test.what), listed(window.get()).join(QStringLiteral(", ")),
+                .arg(QString::fromUtf8(test.what),
+                     readingsListed(window.get()).join(QStringLiteral(", ")),
                      spokenDay(window.get(), 12), spokenDay(window.get(), 14));
         };
         const QString expected =
@@ -254,7 +246,7 @@ void WatcherTest::aBurstIsOneLook()
     QSignalSpy changes(&index, &StoreIndexModel::changed);
     for (int k = 0; k < 100; ++k)
         writeDated(fixture, "burst " + std::to_string(100 + k), "2024-03-14");
-    QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()).size(), 101, kWithin);
+    QTRY_COMPARE_WITH_TIMEOUT(readingsListed(window.get()).size(), 101, kWithin);
     QTRY_VERIFY(!index.isRefreshingInBackground());
     QVERIFY2(changes.size() <= 3, qPrintable(QString::number(changes.size())));
 }
@@ -271,7 +263,7 @@ void WatcherTest::theOtherStoreIsWatchedToo()
     QVERIFY(quiet(window.get()));
     writeDated(fixture, "come", "2024-03-14", Store::Diary);
     QTRY_COMPARE_WITH_TIMEOUT(diary.index().size(), std::size_t{2}, kWithin);
-    QCOMPARE(listed(window.get()), QStringList());
+    QCOMPARE(readingsListed(window.get()), QStringList());
 }
 
 // A refresh asked for while a look goes on in the background waits for it
@@ -292,7 +284,7 @@ void WatcherTest::aLookThatCannotWaitTakesTheBackgroundOne()
     QCOMPARE(index.index().size(), std::size_t{300});
     QVERIFY(index.index().find("late"));
     QVERIFY(!index.index().find("entry 100"));
-    QCOMPARE(listed(window.get()).size(), 300);
+    QCOMPARE(readingsListed(window.get()).size(), 300);
     QTRY_VERIFY(!index.isRefreshingInBackground());
     QCOMPARE(index.index().size(), std::size_t{300});
 }
@@ -315,9 +307,9 @@ void WatcherTest::aQuestionOnScreenHoldsTheChangeBack()
     // The look is made, but its result waits.
     QTRY_VERIFY(index.isRefreshingInBackground());
     QTest::qWait(StoreIndexModel::kGatherMilliseconds * 4);
-    QCOMPARE(listed(window.get()), names({"one"}));
+    QCOMPARE(readingsListed(window.get()), names({"one"}));
     question.close();
-    QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), names({"one", "two"}), kWithin);
+    QTRY_COMPARE_WITH_TIMEOUT(readingsListed(window.get()), names({"one", "two"}), kWithin);
 }
 
 // Statistics, shown, counts a reading another program saves, by itself.
@@ -385,7 +377,7 @@ void WatcherTest::theSelectionStaysWhileItsReadingDoes()
         const std::uint64_t before = index.index().generation();
         test.change(fixture);
         QTRY_VERIFY_WITH_TIMEOUT(index.index().generation() != before, kWithin);
-        QCOMPARE(listed(window.get()), test.list);
+        QCOMPARE(readingsListed(window.get()), test.list);
         auto* list = widget<QListView>(window.get(), "FileListBox1");
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         const QString selected = rows.isEmpty() ? QString() : rows.front().data().toString();
@@ -416,8 +408,8 @@ void WatcherTest::aPageShownAfterAChangeShowsIt()
     window->pages()->setCurrentIndex(MainWindow::NewReading);
     writeDated(fixture, "two", "2024-03-14");
     window->pages()->setCurrentIndex(MainWindow::MyReadings);
-    QVERIFY(listed(window.get()).contains(QStringLiteral("one")));
-    QTRY_COMPARE_WITH_TIMEOUT(listed(window.get()), names({"one", "two"}), kWithin);
+    QVERIFY(readingsListed(window.get()).contains(QStringLiteral("one")));
+    QTRY_COMPARE_WITH_TIMEOUT(readingsListed(window.get()), names({"one", "two"}), kWithin);
     QVERIFY(fixture.prompter.messages.empty());
 }
 
