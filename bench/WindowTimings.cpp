@@ -141,6 +141,27 @@ void spinUntil(const std::function<bool()>& condition)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
+// A change another program makes, timed after a second of rest: from the
+// change to the paint that shows it, with the longest the window held
+// meanwhile. `seen` is asked after the rest for what tells the change shown.
+void timeOutsideChange(const char* label, PaintAfter& paint, Stalls& stalls,
+                       const std::function<std::function<bool()>()>& seen,
+                       const std::function<void()>& change)
+{
+    QElapsedTimer idle;
+    idle.start();
+    spinUntil([&] { return idle.elapsed() > 1000; });
+    QElapsedTimer clock;
+    paint.arm(seen(), &clock);
+    stalls.begin();
+    clock.start();
+    change();
+    spinUntil([&] { return paint.at().has_value(); });
+    const double longest = stalls.end();
+    std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
+                paint.at().value_or(-1), longest);
+}
+
 void writeStore(const std::filesystem::path& folder, int readings)
 {
     std::filesystem::create_directories(folder);
@@ -308,23 +329,16 @@ int main(int argc, char** argv)
         const std::filesystem::path database = fixture.folder().database();
         PaintAfter paint(list->viewport());
         Stalls stalls;
-        const auto settle = [] {
-            QElapsedTimer idle;
-            idle.start();
-            spinUntil([&] { return idle.elapsed() > 1000; });
-        };
         const auto outside = [&](const char* label, const std::function<void()>& change) {
-            settle();
-            const std::uint64_t before = index.index().generation();
-            QElapsedTimer clock;
-            paint.arm([&] { return index.index().generation() != before; }, &clock);
-            stalls.begin();
-            clock.start();
-            change();
-            spinUntil([&] { return paint.at().has_value(); });
-            const double longest = stalls.end();
-            std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
-                        paint.at().value_or(-1), longest);
+            timeOutsideChange(
+                label, paint, stalls,
+                [&]() -> std::function<bool()> {
+                    const std::uint64_t before = index.index().generation();
+                    return [&index, before] {
+                        return index.index().generation() != before;
+                    };
+                },
+                change);
         };
         std::mt19937 chance(11);
         const DiaryEntry entry = bench::sampleReading(readings, "2024-03-05, 14-07", chance);
@@ -418,19 +432,15 @@ int main(int argc, char** argv)
         std::mt19937 chance(17);
         int written = 0;
         const auto outside = [&](const char* label, const std::function<void()>& change) {
-            QElapsedTimer idle;
-            idle.start();
-            spinUntil([&] { return idle.elapsed() > 1000; });
-            const QString before = summary->text();
-            QElapsedTimer clock;
-            paint.arm([&] { return summary->text() != before; }, &clock);
-            stalls.begin();
-            clock.start();
-            change();
-            spinUntil([&] { return paint.at().has_value(); });
-            const double longest = stalls.end();
-            std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
-                        paint.at().value_or(-1), longest);
+            timeOutsideChange(
+                label, paint, stalls,
+                [&]() -> std::function<bool()> {
+                    const QString before = summary->text();
+                    return [summary, before] {
+                        return summary->text() != before;
+                    };
+                },
+                change);
         };
         const auto writeOne = [&] {
             const DiaryEntry entry =
