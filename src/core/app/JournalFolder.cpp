@@ -112,10 +112,7 @@ std::size_t journalFileCount(const ProgramFolder& folder)
 {
     std::size_t count = 0;
     for (const fs::path& store : {folder.database(), folder.diary()})
-        for (const std::string& name : listFiles(store))
-            if (!isTemporaryFileName(name) &&
-                classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
-                ++count;
+        count += listOwnFiles(store).size();
     return count;
 }
 
@@ -149,11 +146,8 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
             if (ec || !fs::is_directory(into, ec))
                 throw Error("Cannot make the folder \"" + into.string() + "\"" +
                             (ec ? ": " + ec.message() + "." : "."));
-            for (const std::string& name : listFiles(store)) {
-                // A sync tool's own files and killed saves stay behind.
-                if (isTemporaryFileName(name) ||
-                    classifyStoreFile(name).kind == StoreFileKind::SyncToolFile)
-                    continue;
+            // A sync tool's own files and killed saves stay behind.
+            for (const std::string& name : listOwnFiles(store)) {
                 const fs::path original = store / name;
                 const std::string bytes = readFile(original);
                 std::string placed = name;

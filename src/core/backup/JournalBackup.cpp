@@ -36,10 +36,8 @@ void addFolderFiles(const ProgramFolder& folder, const std::string& relative,
                     std::vector<std::string>& names)
 {
     // A sync tool's own temporary and lock files are not the journal's.
-    for (const std::string& name : listFiles(folder.fileOf(relative)))
-        if (!isTemporaryFileName(name) &&
-            classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
-            names.push_back(relative + "/" + name);
+    for (const std::string& name : listOwnFiles(folder.fileOf(relative)))
+        names.push_back(relative + "/" + name);
 }
 
 void addDeckFiles(const ProgramFolder& folder, const std::string& relative, int depth,

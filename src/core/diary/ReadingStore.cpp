@@ -74,10 +74,8 @@ std::vector<std::string> ReadingStore::list() const
     // and sorts; removing ".srml" keeps that order. A sync tool's own
     // temporary and lock files are no entries.
     std::vector<std::string> names;
-    for (std::string& name : listFiles(m_folder)) {
-        if (classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
-            names.push_back(replaceAll(std::move(name), ".srml", ""));
-    }
+    for (std::string& name : listOwnFiles(m_folder))
+        names.push_back(replaceAll(std::move(name), ".srml", ""));
     return names;
 }
 
@@ -93,9 +91,8 @@ fs::path ReadingStore::fileOf(std::string_view entry) const
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found)
         return path;
     // A file that is not named as a reading: looked for only then.
-    for (const std::string& name : listFiles(m_folder)) {
-        if (replaceAll(name, ".srml", "") == entry &&
-            classifyStoreFile(name).kind != StoreFileKind::SyncToolFile)
+    for (const std::string& name : listOwnFiles(m_folder)) {
+        if (replaceAll(name, ".srml", "") == entry)
             return m_folder / name;
     }
     return path;

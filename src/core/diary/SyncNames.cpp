@@ -1,5 +1,7 @@
 #include "core/diary/SyncNames.h"
 
+#include "core/TextFile.h"
+
 #include <cctype>
 
 namespace kestrava {
@@ -166,6 +168,15 @@ StoreFileName classifyStoreFile(std::string_view fileName)
     result.kind = StoreFileKind::ConflictCopy;
     result.original = std::string(stem) + std::string(kExtension);
     return result;
+}
+
+std::vector<std::string> listOwnFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names = listFiles(folder);
+    std::erase_if(names, [](const std::string& name) {
+        return classifyStoreFile(name).kind == StoreFileKind::SyncToolFile;
+    });
+    return names;
 }
 
 } // namespace kestrava

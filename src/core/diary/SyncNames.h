@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrava {
 
@@ -37,5 +39,9 @@ struct StoreFileName
 // - the tools' own files: ".syncthing.*.tmp", "~syncthing~*.tmp", ".~lock.*#",
 //   ".sync_*.db*", ".owncloudsync.log", ".dropbox*".
 StoreFileName classifyStoreFile(std::string_view fileName);
+
+// The files of a folder as listFiles gives them (sorted, no sub-folders, no
+// killed saves), less a sync tool's own temporary and lock files.
+std::vector<std::string> listOwnFiles(const std::filesystem::path& folder);
 
 } // namespace kestrava
