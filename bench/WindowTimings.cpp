@@ -214,7 +214,7 @@ int main(int argc, char** argv)
                       : "start -> first paint, daily backup off",
                 firstPaint.at().value_or(-1));
     if (firstShows) {
-        // The store read after the first paint has ended.
+        // The window settles first; the store is read when a page first shows it.
         QElapsedTimer idle;
         idle.start();
         spinUntil([&] { return idle.elapsed() > 3000; });
@@ -232,11 +232,17 @@ int main(int argc, char** argv)
             window->pages()->setCurrentIndex(page);
             window->repaint();
             const double painted = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            // My Readings reads its store on a worker as it first shows.
+            const StoreIndexModel& store = window->state().storeIndex(Store::Database);
+            spinUntil([&] { return page != MainWindow::MyReadings || store.isRead(); });
+            const double filled = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             QElapsedTimer after;
             after.start();
             spinUntil([&] { return after.elapsed() > 1000; });
             std::printf("%-44s %7.1f ms to the paint, the window held %5.1f ms at most\n", label,
                         painted, stalls.end());
+            if (page == MainWindow::MyReadings)
+                std::printf("%-44s %7.1f ms\n", "first show: My Readings, the list filled", filled);
         }
         return 0;
     }

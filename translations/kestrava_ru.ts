@@ -1316,6 +1316,10 @@
         <source>No reading matches the filter &quot;%1&quot;.</source>
         <translation>Ни один расклад не подходит под фильтр «%1».</translation>
     </message>
+    <message>
+        <source>Reading the saved readings…</source>
+        <translation>Чтение сохранённых раскладов…</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::NewReadingPage</name>
@@ -2117,6 +2121,10 @@
     <message>
         <source>Figures</source>
         <translation>Показатели</translation>
+    </message>
+    <message>
+        <source>Reading the saved readings…</source>
+        <translation>Чтение сохранённых раскладов…</translation>
     </message>
 </context>
 <context>

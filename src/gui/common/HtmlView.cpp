@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace kestrava {
 
@@ -115,7 +116,26 @@ void HtmlView::readSpokenText()
 void HtmlView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    view();
+    startAfterPaint();
+}
+
+void HtmlView::startAfterPaint()
+{
+    if (m_view || m_unavailable || m_starting)
+        return;
+    // Loading the engine's module and making the first view each hold the
+    // window for tens of milliseconds: each takes a turn of its own, after
+    // the page around the view has painted. Whatever needs the view before
+    // then (a print, a save) makes it at once.
+    m_starting = true;
+    QTimer::singleShot(0, this, [this] {
+        QString failure;
+        web::engineModule(failure);
+        QTimer::singleShot(0, this, [this] {
+            m_starting = false;
+            view();
+        });
+    });
 }
 
 QWebEnginePage* HtmlView::page()
@@ -171,7 +191,7 @@ void HtmlView::showFile(const std::filesystem::path& file)
             pending.content = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         }
     }
-    if (!m_view && !isVisible()) {
+    if (!m_view && (!isVisible() || m_starting)) {
         m_pending = std::move(pending);
         return;
     }

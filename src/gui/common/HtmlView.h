@@ -79,6 +79,9 @@ private:
     };
 
     web::View* view();
+    // Starts the engine for a view just shown, one step per turn of the
+    // event loop once the page around it has painted.
+    void startAfterPaint();
     void display(const Pending& pending);
 
     void readSpokenText();
@@ -87,6 +90,7 @@ private:
     std::filesystem::path m_shownFile;
     QString m_spokenText;
     bool m_unavailable = false;
+    bool m_starting = false;
     std::optional<Pending> m_pending;
     bool m_loading = false;
 };

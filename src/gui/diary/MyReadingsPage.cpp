@@ -251,8 +251,8 @@ MyReadingsPage::MyReadingsPage(AppState& state, QWidget* parent)
     // The store is known before the buttons are set, so its folder is read once.
     m_store = storeOfSetting(state.preferences().get().savedReadingsStore);
     binder->refresh();
-    // A large store is read once the window has shown, not before; the list
-    // fills when the read ends, or at the first look that needs it.
+    // The store is read on a worker: the page shows at once, and the list
+    // fills when the read ends.
     showStore(m_store);
 }
 
@@ -279,9 +279,6 @@ StoreIndexModel& MyReadingsPage::shownIndex() const
 void MyReadingsPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The page shows the store read whole: a read still going is waited for,
-    // one not begun is done now, before the rules look at the list.
-    shownIndex().index();
     // The clear button's icon is the first the program looks up in the icon
     // theme, which costs a start more than the rest of the page: it comes
     // with the page's first show.
@@ -316,11 +313,11 @@ void MyReadingsPage::showStore(Store store)
     disconnect(m_indexChanged);
     m_indexChanged =
         connect(&index, &StoreIndexModel::changed, this, &MyReadingsPage::noteOnThisDay);
-    // A store read before, or being read, shows at once and is looked at
-    // again after.
+    // A store read before shows at once and is looked at again after; one
+    // not read yet is read on a worker, and says so until the read ends.
     const bool known = index.isRead() || index.isReading();
     if (!known)
-        index.refresh();
+        index.prefetch();
     m_model->setSource(&index);
     m_calendar->setSource(&index);
     listRefreshed();
@@ -370,9 +367,9 @@ void MyReadingsPage::noteOnThisDay()
 
 void MyReadingsPage::describeList()
 {
-    const ReadingsListNote note =
-        readingsListNote(m_filter->text().trimmed(), m_proxy->onThisDay(), m_proxy->day(),
-                         m_proxy->rowCount(), m_model->readingCount(), m_model->rowCount() == 0);
+    const ReadingsListNote note = readingsListNote(
+        m_filter->text().trimmed(), m_proxy->onThisDay(), m_proxy->day(), m_proxy->rowCount(),
+        m_model->readingCount(), m_model->rowCount() == 0, shownIndex().isReading());
     const QString& narrowed = note.narrowed;
     const QString& text = note.empty;
     m_narrowed->setText(narrowed);

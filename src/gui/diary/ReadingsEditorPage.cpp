@@ -422,6 +422,10 @@ void ReadingsEditorPage::Button20Click()
     if (!guarded(m_state.prompter(),
                  [&] { outcome = m_editor.saveChanges(m_state.prompter(), m_state.folder()); }))
         return;
+    // A new reading is saved as a new file, with no message, and the list
+    // stays on the store it shows; the diary's index learns of the file.
+    if (outcome == DiarySaveOutcome::SavedAs)
+        m_state.storesWritten();
     if (outcome != DiarySaveOutcome::Saved)
         return;
     announceDiary();

@@ -9,8 +9,12 @@ namespace kestrava {
 
 // The texts are the page's, translated as its own.
 ReadingsListNote readingsListNote(const QString& filter, bool onThisDay, std::optional<int> day,
-                                  int shown, int all, bool storeEmpty)
+                                  int shown, int all, bool storeEmpty, bool reading)
 {
+    if (reading)
+        return {QString(), QCoreApplication::translate("kestrava::MyReadingsPage",
+                                                       "Reading the saved readings…")};
+
     QString when;
     if (onThisDay)
         when = QCoreApplication::translate("kestrava::MyReadingsPage", "this day in earlier years");

@@ -15,8 +15,8 @@ struct ReadingsListNote
 
 // `filter` as typed, trimmed; `day` the day chosen on the calendar; `shown`
 // the entries listed of `all` readings; `storeEmpty` when the store holds no
-// entry at all.
+// entry at all; `reading` while the store is first read.
 ReadingsListNote readingsListNote(const QString& filter, bool onThisDay, std::optional<int> day,
-                                  int shown, int all, bool storeEmpty);
+                                  int shown, int all, bool storeEmpty, bool reading);
 
 } // namespace kestrava

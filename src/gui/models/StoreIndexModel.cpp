@@ -131,15 +131,8 @@ void StoreIndexModel::folderChanged()
     refreshInBackground();
 }
 
-void StoreIndexModel::expectPrefetch()
-{
-    if (!m_index.isRead() && !m_reading.valid())
-        m_due = true;
-}
-
 void StoreIndexModel::prefetch()
 {
-    m_due = false;
     if (m_index.isRead() || m_reading.valid())
         return;
     // The worker reads into an index of its own; this one is untouched until
@@ -147,17 +140,24 @@ void StoreIndexModel::prefetch()
     m_reading = std::async(std::launch::async, [this, unread = m_index] {
         StoreIndex fresh = unread;
         fresh.refresh();
-        // Queued to this object's thread; dropped if the object is gone.
+        // Queued to this object's thread; dropped if the object is gone. A
+        // read that failed leaves the index unread: the next look that needs
+        // it reads it again, where its failure is said.
         QMetaObject::invokeMethod(
-            this, [this] { settle(); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                try {
+                    settle();
+                } catch (const std::exception&) {
+                }
+            },
+            Qt::QueuedConnection);
         return fresh;
     });
 }
 
 void StoreIndexModel::settle()
 {
-    // A read expected but not begun is not waited for: it is done now.
-    m_due = false;
     if (!m_reading.valid())
         return;
     // A read that failed fails here, as it would have where it was asked for.

@@ -33,17 +33,14 @@ public:
     const StoreIndex& index();
     // Whether the index holds the store: false while it is still being read.
     bool isRead() const { return m_index.isRead(); }
-    // Whether a read is going on, or expected to begin shortly.
-    bool isReading() const { return m_due || m_reading.valid(); }
+    // Whether the first read is going on.
+    bool isReading() const { return m_reading.valid(); }
 
-    // Begins reading the whole store on a worker thread, so that a large
-    // store is read while the window starts rather than before it shows.
-    // The index takes what was read, and `changed` is heard, on this thread,
-    // when the read ends or the index is first asked for.
+    // Begins reading the whole store on a worker thread, so that a page
+    // showing a large store shows at once and fills when the read ends. The
+    // index takes what was read, and `changed` is heard, on this thread, when
+    // the read ends or the index is first asked for.
     void prefetch();
-    // Says a prefetch will come: until it does, the index counts as being
-    // read, and the first look that needs it reads it at once.
-    void expectPrefetch();
 
     // Looks at the folder again: new entries and files whose stamp changed
     // are read, vanished ones dropped. Emits `changed` when anything did.
@@ -91,7 +88,6 @@ private:
 
     StoreIndex m_index;
     std::future<StoreIndex> m_reading;
-    bool m_due = false;
     // The index as a worker found it; empty when nothing changed or the look
     // failed (a look that needs the answer reports the failure).
     std::future<std::optional<StoreIndex>> m_refreshing;

@@ -21,7 +21,6 @@
 #include "gui/models/FolderLists.h"
 #include "gui/models/ReadingSession.h"
 #include "gui/models/StatusMessages.h"
-#include "gui/models/StoreIndexModel.h"
 #include "gui/models/TitleSetModel.h"
 #include "gui/preferences/CardsOptionsPage.h"
 #include "gui/preferences/PreferencesPage.h"
@@ -261,15 +260,8 @@ bool MainWindow::loadModels()
     selectFirstDeckIfNone(preferences, state.lists().decks());
     state.preferences().set(std::move(preferences));
     state.fileNamePreview().regenerate(state.clock().now());
-    // The store My Readings shows is read once the window has painted.
-    shownStoreIndex().expectPrefetch();
     return guarded(state.prompter(),
                    [&] { state.titles().load(state.preferences().get().defaultTitles); });
-}
-
-StoreIndexModel& MainWindow::shownStoreIndex() const
-{
-    return m_state->storeIndex(storeOfSetting(m_state->preferences().get().savedReadingsStore));
 }
 
 void MainWindow::initialise(bool ready)
@@ -421,7 +413,6 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::afterFirstPaint()
 {
-    shownStoreIndex().prefetch();
     DailyBackup::of(*m_state).runIfDue();
 }
 

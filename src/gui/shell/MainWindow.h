@@ -23,7 +23,6 @@ class NewReadingPage;
 class PageHolder;
 class PreferencesPage;
 class ReadingsEditorPage;
-class StoreIndexModel;
 
 // The main window: composes the pages, owns the shared state, initialises
 // everything in its order at start and saves the settings at close.
@@ -56,7 +55,6 @@ private:
     // settings, the file name offered and the title set.
     // Returns whether they were read without an error.
     bool loadModels();
-    StoreIndexModel& shownStoreIndex() const;
     void buildPages();
     // The work of the start that can wait until the window has painted.
     void afterFirstPaint();

@@ -191,13 +191,28 @@ void StatisticsPage::showEvent(QShowEvent* event)
 
 void StatisticsPage::reload(bool force, bool lookAtFiles)
 {
-    std::vector<std::uint64_t> generations;
+    // A store not read yet is read on a worker; the page counts when the
+    // read ends (its index says it changed), and says so meanwhile.
+    bool reading = false;
     for (Store store : {Store::Database, Store::Diary}) {
         StoreIndexModel& index = m_state.storeIndex(store);
-        if (lookAtFiles || !index.isRead())
+        if (!index.isRead())
+            index.prefetch();
+        else if (lookAtFiles)
             index.refresh();
-        generations.push_back(index.index().generation());
+        reading = reading || index.isReading();
     }
+    if (reading) {
+        if (!m_figures) {
+            m_summary->setText(tr("Reading the saved readings…"));
+            m_summary->show();
+            nameByText(m_summary, tr("Summary"));
+        }
+        return;
+    }
+    std::vector<std::uint64_t> generations;
+    for (Store store : {Store::Database, Store::Diary})
+        generations.push_back(m_state.storeIndex(store).index().generation());
     const bool readingsChanged = force || !m_counted || *m_counted != generations;
     if (readingsChanged) {
         // A copy for the worker: the indexes change on this thread meanwhile.

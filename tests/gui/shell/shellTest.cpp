@@ -1,6 +1,9 @@
+#include "gui/common/HtmlView.h"
 #include "gui/models/AppState.h"
+#include "gui/models/StoreIndexModel.h"
 #include "gui/shell/MainWindow.h"
 #include "support/GuiFixture.h"
+#include "support/StoreFixtures.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -80,12 +83,34 @@ QStringList describe(QWidget* root, const QString& home)
     return lines;
 }
 
+bool storesRead(MainWindow* window, bool read)
+{
+    for (Store store : {Store::Database, Store::Diary}) {
+        const StoreIndexModel& index = window->state().storeIndex(store);
+        if (index.isReading() || index.isRead() != read)
+            return false;
+    }
+    return true;
+}
+
 // The page of a tab shown, with what it shows once the window has settled.
 QStringList shownPage(MainWindow* window, int page, const ProgramFixture& fixture)
 {
     window->pages()->setCurrentIndex(page);
     QCoreApplication::processEvents();
     QTest::qWait(50);
+    // What a page began reading is read, and its pages shown are loaded.
+    const bool settled = QTest::qWaitFor([&] {
+        for (Store store : {Store::Database, Store::Diary})
+            if (window->state().storeIndex(store).isReading())
+                return false;
+        for (HtmlView* view : window->pages()->widget(page)->findChildren<HtmlView*>())
+            if (view->isVisible() && (!view->isCreated() || view->isLoading()))
+                return false;
+        return true;
+    });
+    if (!settled)
+        qWarning("a store was still being read, or a page loaded");
     return describe(window->pages()->widget(page),
                     QString::fromStdString(fixture.folder().root().string()));
 }
@@ -99,6 +124,8 @@ class ShellTest : public QObject
 private slots:
     void aPageBuiltLateShowsWhatItShowsBuiltAtStart_data();
     void aPageBuiltLateShowsWhatItShowsBuiltAtStart();
+    void theStoresAreReadWhenAPageFirstNeedsThem_data();
+    void theStoresAreReadWhenAPageFirstNeedsThem();
 };
 
 void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart_data()
@@ -153,6 +180,57 @@ void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart()
     for (int line = 0; line < std::min(builtEarly.size(), builtLate.size()); ++line)
         QCOMPARE(builtLate[line], builtEarly[line]);
     QCOMPARE(builtLate.size(), builtEarly.size());
+}
+
+void ShellTest::theStoresAreReadWhenAPageFirstNeedsThem_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("My Readings") << int(MainWindow::MyReadings) << QStringLiteral("LabelListNote")
+                                 << QString();
+    QTest::newRow("Statistics") << int(MainWindow::Tools) << QStringLiteral("LabelStatsSummary")
+                                << QStringLiteral("Readings: 40.");
+}
+
+// The window starts without reading the journal; the first page that shows
+// it says it is reading, and the window answers meanwhile.
+void ShellTest::theStoresAreReadWhenAPageFirstNeedsThem()
+{
+    QFETCH(int, page);
+    QFETCH(QString, label);
+    QFETCH(QString, read);
+    ProgramFixture fixture;
+    fixture.everyPage = false;
+    for (int k = 0; k < 30; ++k)
+        writeReading(fixture.home(), Store::Database, "entry " + std::to_string(k),
+                     laid({{1}, {2}}).on("2024-03-12"));
+    for (int k = 0; k < 10; ++k)
+        writeReading(fixture.home(), Store::Diary, "diary " + std::to_string(k),
+                     laid({{3}}).on("2024-03-12"));
+    const auto window = fixture.start();
+    QTest::qWait(100);
+    QVERIFY(storesRead(window.get(), false));
+
+    // Shown without a turn of the event loop: the read cannot have ended.
+    window->pages()->setCurrentIndex(page);
+    if (page == MainWindow::Tools)
+        widget<QTabWidget>(window.get(), "PageControl6")->setCurrentIndex(2);
+    auto* note = widget<QLabel>(window.get(), qPrintable(label));
+    QCOMPARE(note->text(), QStringLiteral("Reading the saved readings…"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->accessibleName().isEmpty(), false);
+
+    // What the page does not show is not read: My Readings shows one store.
+    QTRY_VERIFY(window->state().storeIndex(Store::Database).isRead());
+    QCOMPARE(window->state().storeIndex(Store::Diary).isRead(), page == MainWindow::Tools);
+    if (read.isEmpty()) {
+        QTRY_COMPARE(readingsListed(window.get()).size(), 30);
+        QTRY_VERIFY(!note->isVisible());
+    } else {
+        QTRY_VERIFY(note->text().startsWith(read));
+    }
+    QVERIFY(fixture.prompter.messages.empty());
 }
 
 QTEST_MAIN(ShellTest)

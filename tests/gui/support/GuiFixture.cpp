@@ -4,6 +4,8 @@
 #include "core/jpeg/JpegFile.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SpreadDocument.h"
+#include "gui/models/AppState.h"
+#include "gui/models/StoreIndexModel.h"
 #include "gui/stats/StatisticsCount.h"
 
 #include <QAbstractButton>
@@ -90,8 +92,11 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
         m_translated = language;
     }
     auto window = std::make_unique<MainWindow>(services);
-    if (everyPage)
+    if (everyPage) {
         window->buildEveryPage();
+        for (Store store : {Store::Database, Store::Diary})
+            window->state().storeIndex(store).index();
+    }
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");

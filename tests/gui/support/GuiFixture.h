@@ -40,7 +40,9 @@ public:
     // How often the window asked to open again on a newly chosen journal.
     int reopened = 0;
     // Every page built as the window starts, so a test finds any control by
-    // its name; when false, each page is built when it first shows.
+    // its name, and both stores read, so a page shows them when it first
+    // shows; when false, each page is built when it first shows and reads
+    // what it shows on a worker, as in the program.
     bool everyPage = true;
 
     void addSpread(const std::string& title, int cards);

@@ -117,9 +117,10 @@ void ViewsTest::pagesFetchNothingRemote()
 }
 
 // A view that is given its page while hidden creates nothing until it is
-// shown, then shows what a view created at once showed: the page as it was
-// when it was given (a generated page may be rewritten since), the last of
-// several, and a reload of the same file.
+// shown (its engine starts once the page around it has painted), then shows
+// what a view created at once showed: the page as it was when it was given
+// (a generated page may be rewritten since), the last of several, and a
+// reload of the same file.
 void ViewsTest::aLateViewShowsWhatAnEarlyOneShows_data()
 {
     QTest::addColumn<QString>("ending");
@@ -149,7 +150,7 @@ void ViewsTest::aLateViewShowsWhatAnEarlyOneShows()
     HtmlView early;
     early.resize(400, 300);
     early.show();
-    QVERIFY(early.isCreated());
+    QTRY_VERIFY(early.isCreated());
     HtmlView late;
     late.resize(400, 300);
     if (twice) {
@@ -164,7 +165,7 @@ void ViewsTest::aLateViewShowsWhatAnEarlyOneShows()
     if (rewritten)
         write("second", "Magician");
     late.show();
-    QVERIFY(late.isCreated());
+    QTRY_VERIFY(late.isCreated());
     QCOMPARE(shown(late), first);
     QVERIFY(first.startsWith(QStringLiteral("first|")));
     QVERIFY(first.contains(QStringLiteral("The Fool")));
@@ -186,7 +187,7 @@ void ViewsTest::theWindowStartsWithoutTheEngine()
     QVERIFY(!report->isCreated());
     auto* tabs = widget<QTabBar>(window.get(), "DockTabSet1");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QVERIFY(report->isCreated());
+    QTRY_VERIFY(report->isCreated());
     HtmlView reference;
     reference.resize(400, 300);
     reference.show();
