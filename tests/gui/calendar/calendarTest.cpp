@@ -344,26 +344,28 @@ void CalendarTest::changesShowAtOnce()
     QVERIFY(fixture.prompter.messages.empty());
 }
 
-// The window reads the store on a worker thread as it starts: what it reads
-// shows without the page being opened, and a save made while it reads is
-// not lost to the read.
+// My Readings reads its store on a worker thread when it first shows: a save
+// made while it reads is not lost to the read, and what it reads fills the
+// list and the calendar when the read ends.
 void CalendarTest::theStoreIsReadWhileTheWindowStarts()
 {
     ProgramFixture fixture;
+    fixture.everyPage = false;
     for (int k = 0; k < 300; ++k)
         writeDated(fixture, "entry " + std::to_string(k), "2024-03-12");
     auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyReadings);
     QAbstractItemModel* model = widget<QListView>(window.get(), "FileListBox1")->model();
     writeDated(fixture, "saved while reading", "2024-03-14");
     window->state().storesWritten();
     QCOMPARE(model->rowCount(), 301);
     QVERIFY(readingsListed(window.get()).contains(QStringLiteral("saved while reading")));
 
-    // A second window: its read ends with no page shown, and the list fills.
+    // A second window: its read ends by itself, and the list fills.
     auto second = fixture.start();
+    second->pages()->setCurrentIndex(MainWindow::MyReadings);
     QAbstractItemModel* secondModel = widget<QListView>(second.get(), "FileListBox1")->model();
     QTRY_COMPARE(secondModel->rowCount(), 301);
-    second->pages()->setCurrentIndex(MainWindow::MyReadings);
     click(second.get(), "ButtonCalendar");
     QCOMPARE(spokenDay(second.get(), 12), QStringLiteral("12 March 2024, 300 readings"));
     QCOMPARE(spokenDay(second.get(), 14), QStringLiteral("14 March 2024, 1 reading"));
