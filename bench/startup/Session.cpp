@@ -241,6 +241,11 @@ int walk(const fs::path& root, int deals)
 
     auto* readings = find<QAbstractItemView>(&window, "FileListBox1");
     showPageOf(readings);
+    // The store is read on a worker since the page was built.
+    QElapsedTimer reading;
+    reading.start();
+    while (readings->model()->rowCount() == 0 && reading.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     clickEntry(readings, 0);
     auto* load = find<QAbstractButton>(&window, "Button8");
     report("load_s", table.time([&] { QTest::mouseClick(load, Qt::LeftButton); }));

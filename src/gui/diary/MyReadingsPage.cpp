@@ -317,7 +317,7 @@ void MyReadingsPage::showStore(Store store)
     // not read yet is read on a worker, and says so until the read ends.
     const bool known = index.isRead() || index.isReading();
     if (!known)
-        index.prefetch();
+        index.readInBackground();
     m_model->setSource(&index);
     m_calendar->setSource(&index);
     listRefreshed();

@@ -131,7 +131,7 @@ void StoreIndexModel::folderChanged()
     refreshInBackground();
 }
 
-void StoreIndexModel::prefetch()
+void StoreIndexModel::readInBackground()
 {
     if (m_index.isRead() || m_reading.valid())
         return;

@@ -40,7 +40,7 @@ public:
     // showing a large store shows at once and fills when the read ends. The
     // index takes what was read, and `changed` is heard, on this thread, when
     // the read ends or the index is first asked for.
-    void prefetch();
+    void readInBackground();
 
     // Looks at the folder again: new entries and files whose stamp changed
     // are read, vanished ones dropped. Emits `changed` when anything did.
@@ -70,7 +70,7 @@ signals:
     void changed();
 
 private:
-    // Takes a read begun by prefetch, waiting for it when it is still going.
+    // Takes a read begun by readInBackground, waiting for it when it is still going.
     void settle();
     // Takes what a look in the background found, waiting for it when it is
     // still going.

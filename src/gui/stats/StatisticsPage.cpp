@@ -197,7 +197,7 @@ void StatisticsPage::reload(bool force, bool lookAtFiles)
     for (Store store : {Store::Database, Store::Diary}) {
         StoreIndexModel& index = m_state.storeIndex(store);
         if (!index.isRead())
-            index.prefetch();
+            index.readInBackground();
         else if (lookAtFiles)
             index.refresh();
         reading = reading || index.isReading();
