@@ -208,9 +208,10 @@ int walk(const fs::path& root, int deals)
     window.show();
     settle(4000);
     reportMemory("pss_after_start");
-    // The pages the walk uses are built as their first show would build them.
-    window.buildEveryPage();
 
+    // The description sources, ticked on Preferences as a user ticks them.
+    window.pages()->setCurrentIndex(MainWindow::Prefs);
+    settle(300);
     auto* sources = find<QListWidget>(&window, "CLBCDE");
     for (int k = 0; k < sources->count() && k < 4; ++k)
         sources->item(k)->setCheckState(Qt::Checked);
@@ -222,7 +223,8 @@ int walk(const fs::path& root, int deals)
     clickEntry(spreads, spreads->row(thirty.constFirst()));
     settle(1000);
     auto* deal = find<QAbstractButton>(&window, "Button2");
-    PaintWatch table(find<QWidget>(&window, "ScrollBoxCardTable"));
+    // The Card Table's page, built by the first deal that shows it.
+    PaintWatch table(find<QWidget>(&window, "TabSheet3"));
     const auto dealOnce = [&] {
         showPageOf(deal);
         return table.time([&] { QTest::mouseClick(deal, Qt::LeftButton); });
@@ -238,6 +240,8 @@ int walk(const fs::path& root, int deals)
         report("deal_median_s", times[times.size() / 2]);
     settle(2000);
     reportMemory("pss_after_deals");
+    // The pages the rest of the walk uses are built as their first show would build them.
+    window.buildEveryPage();
 
     auto* readings = find<QAbstractItemView>(&window, "FileListBox1");
     showPageOf(readings);

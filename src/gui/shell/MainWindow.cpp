@@ -114,7 +114,6 @@ void MainWindow::buildPages()
 {
     AppState& state = *m_state;
     m_newReading = named(new NewReadingPage(state, m_pages), QStringLiteral("TabSheet2"));
-    m_cardTable = named(new CardTablePage(state, m_pages), QStringLiteral("TabSheet3"));
     // The other pages are built when first shown or asked for.
     const auto later = [this](const char* name, PageHolder::Build build) {
         auto* holder = named(new PageHolder(std::move(build), m_pages), QString::fromLatin1(name));
@@ -122,6 +121,17 @@ void MainWindow::buildPages()
         m_holders.push_back(holder);
         return holder;
     };
+    m_cardTableHolder = later("TabSheet3", [this](QWidget* parent) {
+        m_cardTable = new CardTablePage(*m_state, parent);
+        connect(m_cardTable, &CardTablePage::fullScreenRequested, this,
+                [this] { enterFullScreen(m_cardTable->panel(), *m_cardTable); });
+        connect(m_cardTable, &CardTablePage::restoreRequested, this, &MainWindow::leaveFullScreen);
+        connect(m_cardTable, &CardTablePage::newReadingRequested, this, [this] {
+            leaveFullScreen();
+            m_pages->setCurrentIndex(NewReading);
+        });
+        return m_cardTable;
+    });
     m_myReadingsHolder = later("TabSheet4", [this](QWidget* parent) {
         auto* page = new MyReadingsPage(*m_state, parent);
         connect(page, &MyReadingsPage::editRequested, this,
@@ -144,7 +154,7 @@ void MainWindow::buildPages()
         later("TabSheet5", [this](QWidget* parent) { return new AboutPage(*m_state, parent); });
 
     m_pages->addTab(m_newReading, tr("New Reading"));
-    m_pages->addTab(m_cardTable, tr("Card Table"));
+    m_pages->addTab(m_cardTableHolder, tr("Card Table"));
     m_pages->addTab(m_myReadingsHolder, tr("My Readings"));
     // Holds the working lists in the design; here a page whose tab never shows.
     m_pages->addTab(named(new QWidget(m_pages), QStringLiteral("TabSheetSys")),
@@ -171,20 +181,14 @@ void MainWindow::buildPages()
         }
         m_pages->setCurrentIndex(m_shownPage);
     });
-    // The card table has read the new reading by now (it listens first).
+    // A card table built before this change hears it after the window; one
+    // built by showing it reads the reading as it is built.
     connect(&state.session(), &ReadingSession::readingChanged, this, [this] {
         const ReadingSession::Change& change = m_state->session().lastChange();
         if (change.dealt && change.rendered)
             m_pages->setTabVisible(CardTable, true);
         if (change.show)
             showReadingPage(change.fullScreen);
-    });
-    connect(m_cardTable, &CardTablePage::fullScreenRequested, this,
-            [this] { enterFullScreen(m_cardTable->panel(), *m_cardTable); });
-    connect(m_cardTable, &CardTablePage::restoreRequested, this, &MainWindow::leaveFullScreen);
-    connect(m_cardTable, &CardTablePage::newReadingRequested, this, [this] {
-        leaveFullScreen();
-        m_pages->setCurrentIndex(NewReading);
     });
 
     // The manual choice lays the dealt cards over the whole client area.
@@ -197,7 +201,7 @@ void MainWindow::buildPages()
     connect(m_manualChoice, &ManualChoicePanel::pagesHiddenRequested, m_pages,
             [this](bool hide) { m_pages->setVisible(!hide); });
     connect(m_manualChoice, &ManualChoicePanel::fullScreenRequested, this,
-            [this] { enterFullScreen(m_manualChoice, *m_cardTable); });
+            [this] { enterFullScreen(m_manualChoice, *cardTable()); });
     connect(m_manualChoice, &ManualChoicePanel::restoreRequested, this,
             &MainWindow::leaveFullScreen);
     connect(m_manualChoice, &ManualChoicePanel::cancelled, this,
@@ -207,7 +211,7 @@ void MainWindow::buildPages()
             return;
         showReadingPage(m_state->preferences().get().fullScreenCardTable);
         // The focus goes from the hidden "Continue" to the cards laid.
-        m_cardTable->focusView();
+        cardTable()->focusView();
     });
     connect(m_newReading, &NewReadingPage::addExistingReadingRequested, this,
             [this] { readingsEditor()->addExistingReading(); });
@@ -225,6 +229,12 @@ void MainWindow::buildEveryPage()
 {
     for (PageHolder* holder : m_holders)
         holder->page();
+}
+
+CardTablePage* MainWindow::cardTable()
+{
+    m_cardTableHolder->page();
+    return m_cardTable;
 }
 
 ReadingsEditorPage* MainWindow::readingsEditor()
@@ -316,7 +326,7 @@ void MainWindow::showReadingPage(bool fullScreen)
     m_pages->setTabVisible(CardTable, true);
     m_pages->setCurrentIndex(CardTable);
     if (fullScreen)
-        enterFullScreen(m_cardTable->panel(), *m_cardTable);
+        enterFullScreen(cardTable()->panel(), *cardTable());
 }
 
 void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)

@@ -75,6 +75,8 @@ private:
     void pageBuilt(QWidget* page);
     // The readings editor, its page built now if it was not yet.
     ReadingsEditorPage* readingsEditor();
+    // The Card Table, built when a reading first shows or needs it.
+    CardTablePage* cardTable();
     // Looks every 20 ms; done once the place has held for `holdsLeft` looks
     // in a row, of kPlaceHolds after each move.
     void putFrameBack(int triesLeft, int holdsLeft);
@@ -93,6 +95,7 @@ private:
     NewReadingPage* m_newReading = nullptr;
     CardTablePage* m_cardTable = nullptr;
     std::vector<PageHolder*> m_holders;
+    PageHolder* m_cardTableHolder = nullptr;
     PageHolder* m_myReadingsHolder = nullptr;
     PageHolder* m_editorsHolder = nullptr;
     EditorsPage* m_editors = nullptr;

@@ -161,6 +161,10 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     connect(m_fullScreenButton, &QPushButton::clicked, this, &CardTablePage::fullScreenRequested);
     connect(m_restoreButton, &QPushButton::clicked, this, &CardTablePage::restoreRequested);
     connect(m_newReadingButton, &QPushButton::clicked, this, &CardTablePage::newReadingRequested);
+    // Built after a reading was dealt or loaded: the table shows it as it is.
+    if (state.session().hasRendering())
+        showRendering();
+    m_name->setText(state.session().name());
 }
 
 void CardTablePage::putPanelBack()

@@ -111,8 +111,11 @@ QStringList shownPage(MainWindow* window, int page, const ProgramFixture& fixtur
     });
     if (!settled)
         qWarning("a store was still being read, or a page loaded");
-    return describe(window->pages()->widget(page),
-                    QString::fromStdString(fixture.folder().root().string()));
+    // In full screen the Card Table's panel is over the whole window.
+    QWidget* shown = window->pages()->widget(page);
+    if (window->isFullScreen())
+        shown = widget<QWidget>(window, "Panel2");
+    return describe(shown, QString::fromStdString(fixture.folder().root().string()));
 }
 
 } // namespace
@@ -156,6 +159,25 @@ void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart_data()
         QTest::addRow("%s after the preferences changed", page.name)
             << int(page.page) << preferences;
     }
+    // The Card Table shows once a reading is dealt: the deal builds it.
+    const Change deal = [](MainWindow* window) {
+        clickListEntry(window, "ListBox3", QStringLiteral("Three Cards"));
+        click(window, "Button2");
+    };
+    QTest::addRow("Card Table after a deal") << int(MainWindow::CardTable) << deal;
+    QTest::addRow("Card Table after the preferences changed and a deal")
+        << int(MainWindow::CardTable) << Change([=](MainWindow* window) {
+               preferences(window);
+               deal(window);
+           });
+    QTest::addRow("Card Table dealt to full screen")
+        << int(MainWindow::CardTable) << Change([=](MainWindow* window) {
+               window->state().preferences().update(
+                   [](Preferences& p) { p.fullScreenCardTable = true; });
+               deal(window);
+               QVERIFY(window->isFullScreen());
+               QVERIFY(widget<QWidget>(window, "Panel2")->isVisible());
+           });
 }
 
 void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart()
