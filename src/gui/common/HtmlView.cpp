@@ -71,6 +71,8 @@ web::View* HtmlView::view()
     events.printFinished = [this](bool ok) {
         emit printFinished(ok);
     };
+    // Disabled until it has a page, the new view would drop a focus it took over.
+    const bool hadFocus = QApplication::focusWidget() == this;
     m_view = module->createView(this, std::move(events));
     QWidget* shown = m_view->widget();
     layout()->addWidget(shown);
@@ -85,6 +87,9 @@ web::View* HtmlView::view()
         m_pending.reset();
         display(pending);
     }
+    // The focus given to the view before its engine started goes to its page.
+    if (hadFocus && shown->isEnabled())
+        shown->setFocus(Qt::OtherFocusReason);
     return m_view;
 }
 

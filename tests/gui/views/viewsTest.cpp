@@ -30,6 +30,7 @@ private slots:
     void aLateViewShowsWhatAnEarlyOneShows();
     void theWindowStartsWithoutTheEngine();
     void aPageIsSaidWhenTheFocusComesIn();
+    void theFocusGivenBeforeTheEngineStartsReachesThePage();
 };
 
 namespace {
@@ -232,6 +233,26 @@ void ViewsTest::aPageIsSaidWhenTheFocusComesIn()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(report->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(lastAnnouncement(window.get()), report->spokenText());
+}
+
+// A view given the focus as it shows, before its engine has started (the
+// Card Table's focus after a manual choice), passes it on to its page.
+void ViewsTest::theFocusGivenBeforeTheEngineStartsReachesThePage()
+{
+    TempProgramFolder home;
+    const auto page = home.writeLines(
+        "xfiles/page.html",
+        {"<html><head><title>page</title></head><body><p>A page.</p></body>", "</html>"});
+    HtmlView view;
+    view.resize(400, 300);
+    view.showFile(page);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus(Qt::OtherFocusReason);
+    QVERIFY(!view.isCreated());
+    QTRY_VERIFY(view.isCreated());
+    QTRY_VERIFY(view.isAncestorOf(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(ViewsTest)
