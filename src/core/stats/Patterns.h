@@ -100,6 +100,8 @@ struct PairOptions
     // Only the pairs whose corrected p is below kPatternLevel; otherwise the
     // top pairs by p whatever it is.
     bool significantOnly = true;
+
+    bool operator==(const PairOptions&) const = default;
 };
 
 struct PairReport

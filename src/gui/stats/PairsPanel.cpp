@@ -74,9 +74,7 @@ void PairsPanel::refill()
     const PairOptions options = this->options();
     const CountedFigures* counted = from.counted.get();
     // Counted already unless the options changed since.
-    if (counted && counted->pairOptions.top == options.top &&
-        counted->pairOptions.significantOnly == options.significantOnly &&
-        counted->pairOptions.minimumCount == options.minimumCount)
+    if (counted && counted->pairOptions == options)
         m_report = counted->pairs;
     else
         m_report = cardPairs(*from.collection, from.filter, from.deckSize, options);
