@@ -99,16 +99,19 @@ QStringList shownPage(MainWindow* window, int page, const ProgramFixture& fixtur
     window->pages()->setCurrentIndex(page);
     QCoreApplication::processEvents();
     QTest::qWait(50);
-    // What a page began reading is read, and its pages shown are loaded.
-    const bool settled = QTest::qWaitFor([&] {
-        for (Store store : {Store::Database, Store::Diary})
-            if (window->state().storeIndex(store).isReading())
-                return false;
-        for (HtmlView* view : window->pages()->widget(page)->findChildren<HtmlView*>())
-            if (view->isVisible() && (!view->isCreated() || view->isLoading()))
-                return false;
-        return true;
-    });
+    // What a page began reading is read, and its pages shown are loaded (the
+    // deck page of My Decks takes seconds here, more on a busy machine).
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            for (Store store : {Store::Database, Store::Diary})
+                if (window->state().storeIndex(store).isReading())
+                    return false;
+            for (HtmlView* view : window->pages()->widget(page)->findChildren<HtmlView*>())
+                if (view->isVisible() && (!view->isCreated() || view->isLoading()))
+                    return false;
+            return true;
+        },
+        30000);
     if (!settled)
         qWarning("a store was still being read, or a page loaded");
     // In full screen the Card Table's panel is over the whole window.
