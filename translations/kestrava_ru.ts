@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>JournalAtStart</name>
+    <message>
+        <source>Journal Folder</source>
+        <translation>Папка журнала</translation>
+    </message>
+    <message>
+        <source>What would you like to do?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Another Folder…</source>
+        <translation>&amp;Выбрать другую папку…</translation>
+    </message>
+    <message>
+        <source>Use the &amp;Program Folder for This Run</source>
+        <translation>Использовать &amp;папку программы в этот раз</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>В&amp;ыйти</translation>
+    </message>
+</context>
+<context>
     <name>kestrava::AboutPage</name>
     <message>
         <source>Click to Visit WebSite</source>
@@ -617,14 +644,6 @@
         <translation>Различие</translation>
     </message>
     <message>
-        <source>Keeps the reading as it is and moves the other version to the trash.</source>
-        <translation>Оставляет расклад как есть и перемещает другую версию в корзину.</translation>
-    </message>
-    <message>
-        <source>The other version takes the reading&apos;s place; the reading moves to the trash.</source>
-        <translation>Другая версия занимает место расклада; расклад перемещается в корзину.</translation>
-    </message>
-    <message>
         <source>Keeps the other version as a reading of its own.</source>
         <translation>Оставляет другую версию отдельным раскладом.</translation>
     </message>
@@ -699,6 +718,14 @@
     <message>
         <source>This reading: %1</source>
         <translation>Этот расклад: %1</translation>
+    </message>
+    <message>
+        <source>Keeps the reading as it is and lets the other version go, to the trash where there is one.</source>
+        <translation>Оставляет расклад как есть, а другую версию убирает — в корзину, если она есть.</translation>
+    </message>
+    <message>
+        <source>The other version takes the reading&apos;s place; the reading goes to the trash where there is one.</source>
+        <translation>Другая версия занимает место расклада; расклад уходит в корзину, если она есть.</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1347,26 @@
         <source>Reading the saved readings…</source>
         <translation>Чтение сохранённых раскладов…</translation>
     </message>
+    <message>
+        <source>%1 is the reading again</source>
+        <translation>%1 — снова расклад</translation>
+    </message>
+    <message>
+        <source>Kept one version of %1; there is no trash for the other, kept outside the journal in %2</source>
+        <translation>Оставлена одна версия расклада %1; для другой нет корзины, она сохранена вне журнала: %2</translation>
+    </message>
+    <message>
+        <source>The reading %1 was removed, perhaps on another computer; one version of it is left (%2). Keep it as the reading %1?</source>
+        <translation>Расклад %1 был удалён, возможно, на другом компьютере; осталась одна его версия (%2). Сделать её раскладом %1?</translation>
+    </message>
+    <message>
+        <source>The reading %1 has %2 other versions that a sync tool made:</source>
+        <translation>У расклада %1 есть другие версии, созданные программой синхронизации (%2):</translation>
+    </message>
+    <message>
+        <source>Remove the reading with all its versions? They go to the trash together. No keeps them all.</source>
+        <translation>Удалить расклад вместе со всеми его версиями? Они вместе попадут в корзину. «Нет» сохранит их все.</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::NewReadingPage</name>
@@ -1702,6 +1749,18 @@
             <numerusform>%1 (%n версия)</numerusform>
             <numerusform>%1 (%n версии)</numerusform>
             <numerusform>%1 (%n версий)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (removed; 1 version left)</source>
+        <translation>%1 (удалён; осталась 1 версия)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (removed; %n versions left)</source>
+        <translation>
+            <numerusform>%1 (удалён; осталась %n версия)</numerusform>
+            <numerusform>%1 (удалён; осталось %n версии)</numerusform>
+            <numerusform>%1 (удалён; осталось %n версий)</numerusform>
         </translation>
     </message>
 </context>

@@ -2,13 +2,44 @@
 
 namespace kestrava {
 
-bool mayReplace(Prompter& prompter, const std::filesystem::path& file)
+namespace fs = std::filesystem;
+
+bool askReplace(Prompter& prompter, const fs::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error))
-        return true;
     return prompter.ask(file.string() + " already exists.\nDo you want to replace it?") ==
            Answer::Yes;
+}
+
+bool mayReplace(Prompter& prompter, const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::exists(file, error))
+        return true;
+    return askReplace(prompter, file);
+}
+
+bool saveNewOrAsk(const fs::path& file, const Lines& lines, const std::function<bool()>& replace)
+{
+    std::error_code error;
+    bool taken = fs::exists(fs::symlink_status(file, error));
+    for (;;) {
+        if (taken) {
+            if (!replace())
+                return false;
+            writeLines(file, lines);
+            return true;
+        }
+        try {
+            SaveOptions options;
+            options.newFileOnly = true;
+            writeFileAtomically(file, joinLines(lines), options);
+            return true;
+        } catch (const NameTaken&) {
+            // Another program saved under this name since it was looked at:
+            // asked as though it had been there before.
+            taken = true;
+        }
+    }
 }
 
 } // namespace kestrava

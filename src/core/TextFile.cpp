@@ -277,6 +277,35 @@ bool statTarget(const fs::path& path, struct stat& info,
     return exists;
 }
 
+// Something stands under the name though stat sees nothing there: a link
+// that leads nowhere. A new file never takes such a name.
+bool isDanglingEntry(const fs::path& path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+NameTaken nameTaken(const fs::path& path)
+{
+    return NameTaken("Cannot write file \"" + path.string() +
+                     "\". Another file took its name meanwhile.");
+}
+
+// Renames without replacing: 0, or the errno (EEXIST when the name is
+// taken). A file system without an exclusive rename gets a hard link, which
+// fails on a taken name as well, and the temporary name is let go.
+int renameNoReplace(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
 // Creates the temporary file a save writes before it renames it over the
 // target, in the target's folder; returns its descriptor and names it.
 int openTemporaryBeside(const fs::path& target, fs::path& temp,
@@ -338,6 +367,8 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
     const auto fail = failureOf(path);
     struct stat info = {};
     const bool exists = statTarget(path, info, fail);
+    if (options.newFileOnly && (exists || isDanglingEntry(path)))
+        throw nameTaken(path);
     if (exists && !S_ISREG(info.st_mode)) {
         // What is written in place cannot be checked before it lands.
         if (options.check)
@@ -389,7 +420,14 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
             throw;
         }
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (options.newFileOnly) {
+        if (const int code = renameNoReplace(temp, target)) {
+            ::unlink(temp.c_str());
+            if (code == EEXIST)
+                throw nameTaken(path);
+            throw fail(errnoText(code));
+        }
+    } else if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ::unlink(temp.c_str());
         throw fail(errnoText(code));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -48,6 +50,18 @@ struct SaveOptions
     // Runs on the finished temporary file before it replaces the target; what it
     // throws stops the save and leaves the target as it was.
     std::function<void(const std::filesystem::path& written)> check;
+    // Writes a new file only: the name must still be free at the moment the
+    // file takes it (an exclusive rename), so a second program saving the
+    // same name at the same moment is never replaced. A name taken, before or
+    // meanwhile, throws NameTaken and leaves what is there as it was.
+    bool newFileOnly = false;
+};
+
+// The save of a new file found its name taken.
+class NameTaken : public Error
+{
+public:
+    using Error::Error;
 };
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          const SaveOptions& options);

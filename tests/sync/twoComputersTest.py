@@ -37,6 +37,8 @@ START_S = 30  # for an instance's REST interface to answer
 CONNECT_S = 60  # for the two instances to connect
 SYNC_S = 60  # for one change to travel
 FOLDER_ID = "kestrava-journal"
+# The mark every journal folder carries.
+MARK = "kestrava-journal.txt"
 API_KEY = "kestrava-sync-test-key"
 PROGRAM_PARTS = ("cards", "spreads", "descriptions", "titles", "xfiles")
 SPREAD = "One Card"
@@ -253,7 +255,7 @@ class Program:
 
     def run(self, *arguments):
         env = dict(os.environ, XDG_DATA_HOME=self.trash)
-        command = [self.cli, "--home", self.home, "--journal", self.journal] + list(arguments)
+        command = [self.cli, "--home", self.home] + list(arguments)
         done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               text=True, timeout=30)
         if done.returncode != 0:
@@ -319,6 +321,8 @@ def run(cli, program_dir, root):
         for instance, program, other in ((sa, a, sb), (sb, b, sa)):
             os.makedirs(os.path.join(program.journal, ".stfolder"))
             instance.write_config(program.journal, other)
+            # The journal folder chosen as Save Options chooses it: marked.
+            program.run("journal-folder", program.journal)
         sa.start()
         sb.start()
         started = time.monotonic()
@@ -408,9 +412,32 @@ def run(cli, program_dir, root):
         # Only readings travel: what a program keeps for itself stays in its
         # program folder, so the two computers never write the same other file.
         for program in (a, b):
-            extra = set(os.listdir(program.journal)) - {"database", "diary", ".stfolder"}
+            extra = set(os.listdir(program.journal)) - {"database", "diary", ".stfolder",
+                                                        MARK}
             if extra:
                 raise Failure("the journal of %s holds %r" % (program.name, sorted(extra)))
+
+        # 3. A goes back to its program folder: the readings are copied there,
+        # and the synced folder keeps every one of them, on both computers.
+        step = time.monotonic()
+        a.run("journal-folder", "--program-folder")
+        if a.run("journal-folder").strip() != a.home:
+            raise Failure("A's journal is not in its program folder")
+        if a.listed() != [name]:
+            raise Failure("A's program folder lists %r" % a.listed())
+        sa.scan()
+        # What Syncthing would carry across arrives within seconds: wait as
+        # long as the first reading took, and then some.
+        time.sleep(5)
+        wait_for("both folders in sync", SYNC_S, lambda: sa.in_sync() and sb.in_sync())
+        for program in (a, b):
+            if sync_files(program) != {file_name: kept}:
+                raise Failure("after A left it, the journal of %s holds %r"
+                              % (program.name, sorted(sync_files(program))))
+        if b.listed() != [name]:
+            raise Failure("B lists %r after A left the synced folder" % b.listed())
+        log("A went back to its program folder; both synced folders kept every reading "
+            "(%.1f s)" % (time.monotonic() - step))
     except (Failure, Interrupted, OSError, subprocess.SubprocessError, ValueError):
         for instance in instances:
             if instance.process is not None:

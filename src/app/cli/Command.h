@@ -25,6 +25,9 @@ struct Command
     std::string name;
     std::string summary;
     std::function<int(Invocation&)> run;
+    // Whether the command works on the journal, so the journal folder must be
+    // usable; one that chooses the journal folder works without.
+    bool usesJournal = true;
 };
 
 // Pops the value of an option from args ("--seed 5"); throws when the value is missing.

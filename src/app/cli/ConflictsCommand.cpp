@@ -15,7 +15,9 @@ int conflicts(Invocation& in)
     if (takeFlag(in.args, "--help")) {
         in.out << "usage: kestrava-cli [--home DIR] conflicts [--store database|diary]\n\n"
                   "Prints one line per conflict copy a sync tool left in the store:\n"
-                  "the copy, the reading it is a version of and the tool, tab-separated.\n";
+                  "the copy, the reading it is a version of and the tool, tab-separated;\n"
+                  "a fourth field \"reading removed\" when the reading itself is gone and\n"
+                  "only its copies are left.\n";
         return 0;
     }
     const Store store = takeStore(in.args);
@@ -24,8 +26,13 @@ int conflicts(Invocation& in)
     index.refresh();
     for (const std::size_t at : index.conflictCopies()) {
         const IndexedReading& copy = index.entries()[at];
-        in.out << copy.name << '\t' << copy.versionOf << '\t' << syncToolName(*copy.syncTool)
-               << '\n';
+        const std::optional<std::size_t> reading = index.find(copy.versionOf);
+        const IndexedReading& of =
+            copy.isConflictCopy() && reading ? index.entries()[*reading] : copy;
+        in.out << copy.name << '\t' << of.readingName() << '\t' << syncToolName(*copy.syncTool);
+        if (!of.standsFor.empty())
+            in.out << "\treading removed";
+        in.out << '\n';
     }
     return 0;
 }
@@ -38,7 +45,14 @@ int resolve(Invocation& in)
                   "Resolves a conflict copy (as `conflicts` names it) against its reading:\n"
                   "  copy      the copy takes the reading's place; the reading goes to the trash\n"
                   "  original  the reading stays; the copy goes to the trash\n"
-                  "  both      the copy becomes a reading of its own, \"READING (2)\"\n";
+                  "  both      the copy becomes a reading of its own, \"READING (2)\"\n"
+                  "A version let go goes to the desktop's trash when it can take the file,\n"
+                  "otherwise to the folder \""
+               << kLetGoFolderName
+               << "\" of the program folder;\n"
+                  "never into the journal folder, which a sync tool carries to every computer.\n"
+                  "Of a reading removed while copies were left, keeping a copy makes it the\n"
+                  "reading again.\n";
         return 0;
     }
     std::string keepText;
@@ -58,10 +72,13 @@ int resolve(Invocation& in)
     const SystemClock clock;
     const ConflictResolution done =
         resolveConflict(readings, copy, keep, [&](const std::filesystem::path& file) {
-            return trash.moveToTrash(file, clock.now());
+            return letVersionGo(file, in.home, trash, clock.now());
         });
-    if (!done.letGo.empty())
+    if (!done.letGo.empty() && done.place.inTrash)
         in.out << "moved to the trash: " << done.letGo << '\n';
+    else if (!done.letGo.empty())
+        in.out << "kept outside the journal (there is no trash for it): "
+               << done.place.file.string() << '\n';
     if (!done.keptName.empty())
         in.out << "kept as: " << done.keptName << '\n';
     return 0;

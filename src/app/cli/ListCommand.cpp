@@ -5,9 +5,11 @@
 #include "core/diary/ReadingStore.h"
 #include "core/diary/StoreFilter.h"
 #include "core/diary/StoreIndex.h"
+#include "core/diary/SyncNames.h"
 
 #include <algorithm>
 #include <ostream>
+#include <unordered_map>
 
 namespace kestrava::cli {
 
@@ -96,6 +98,31 @@ Search takeSearch(std::vector<std::string>& args, const ProgramFolder& home)
     return search;
 }
 
+// One line a reading: its name, and after a tab what My Readings says of
+// the versions a sync tool made of it.
+void printReading(std::ostream& out, const std::string& name, const std::string& standsFor,
+                  int copies)
+{
+    if (standsFor.empty()) {
+        out << name;
+        if (copies > 0)
+            out << '\t' << copies + 1 << " versions";
+    } else {
+        out << standsFor << "\treading removed, " << copies + 1
+            << (copies == 0 ? " version left" : " versions left");
+    }
+    out << '\n';
+}
+
+std::unordered_map<std::string, int> copiesOf(const std::vector<VersionMark>& marks)
+{
+    std::unordered_map<std::string, int> copies;
+    for (const VersionMark& mark : marks)
+        if (!mark.versionOf.empty())
+            ++copies[mark.versionOf];
+    return copies;
+}
+
 int runList(Invocation& in)
 {
     if (takeFlag(in.args, "--help")) {
@@ -104,7 +131,10 @@ int runList(Invocation& in)
                   "    [--card CARD [--reversed | --upright] [--position N]] [--text WORDS]\n\n"
                   "Prints the names of the saved readings of database/ (or of diary/), one a\n"
                   "line, in the order My Readings lists them: every file of the folder, \".srml\"\n"
-                  "removed, sorted ignoring letter case.\n\n"
+                  "removed, sorted ignoring letter case. A reading a sync tool made conflict\n"
+                  "copies of is printed once, with \"<TAB>N versions\"; one removed while its\n"
+                  "copies were left is printed under its own name with \"<TAB>reading removed,\n"
+                  "N versions left\" (see conflicts and resolve).\n\n"
                   "--date          only the readings dated that day\n"
                   "--on-this-day   only the readings of that month and day (today's when none\n"
                   "                is given) in the years before the current one, newest first;\n"
@@ -134,8 +164,16 @@ int runList(Invocation& in)
     const DateTime now = fixedNow ? parseNow(nowText) : SystemClock().now();
 
     if (!byDate && !onThisDay && !search.any()) {
-        for (const auto& name : ReadingStore(in.home, store).list())
-            in.out << name << "\n";
+        const std::vector<std::string> names = ReadingStore(in.home, store).list();
+        const std::vector<VersionMark> marks = markVersions(names);
+        const auto copies = copiesOf(marks);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!marks[i].versionOf.empty())
+                continue;
+            const auto found = copies.find(names[i]);
+            printReading(in.out, names[i], marks[i].standsFor,
+                         found == copies.end() ? 0 : found->second);
+        }
         return 0;
     }
     StoreIndex index(in.home, store);
@@ -153,9 +191,17 @@ int runList(Invocation& in)
         index.refresh();
         found = index.onThisDay(day.month, day.day, now.year);
     }
+    std::unordered_map<std::string, int> copies;
+    for (const IndexedReading& entry : index.entries())
+        if (entry.isConflictCopy())
+            ++copies[entry.versionOf];
     for (std::size_t at : found) {
-        if (search.matches(index.entries()[at]))
-            in.out << index.entries()[at].name << "\n";
+        const IndexedReading& entry = index.entries()[at];
+        if (entry.isConflictCopy() || !search.matches(entry))
+            continue;
+        const auto count = copies.find(entry.name);
+        printReading(in.out, entry.name, entry.standsFor,
+                     count == copies.end() ? 0 : count->second);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/app/JournalFolder.h"
 #include "core/app/ProgramStart.h"
 
 #include <algorithm>
@@ -155,7 +156,19 @@ int main(int argc, char** argv)
             std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
         if (it == all.end())
             throw Error("unknown command \"" + name + "\" (see kestrava-cli --help)");
-        const ProgramStart start = startProgram(home, journal);
+        ProgramStart start = locateProgram(home);
+        if (it->usesJournal) {
+            try {
+                start.folder = withJournal(start.folder, journal);
+            } catch (const JournalUnavailable& error) {
+                throw Error(std::string(error.what()) +
+                            " On the command line, kestrava-cli journal-folder DIR chooses "
+                            "another folder and kestrava-cli journal-folder --program-folder goes "
+                            "back to the program folder.");
+            }
+        } else if (journal) {
+            throw Error("--journal cannot be given to " + name);
+        }
         Invocation invocation{start.folder, args, std::cout, std::cerr};
         return it->run(invocation);
     } catch (const std::exception& e) {

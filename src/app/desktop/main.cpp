@@ -6,6 +6,7 @@
 #include "gui/app/ApplicationIdentity.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/InterfaceTranslation.h"
+#include "gui/app/JournalAtStart.h"
 #include "gui/app/MemoryPolicy.h"
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
@@ -21,6 +22,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -48,7 +50,7 @@ int main(int argc, char* argv[])
             journal = kestrava::toPath(arguments.at(journalAt + 1));
             arguments.remove(journalAt, 2);
         }
-        kestrava::ProgramStart start = kestrava::startProgram(std::nullopt, journal);
+        kestrava::ProgramStart start = kestrava::locateProgram();
         kestrava::SingleInstance instance(
             kestrava::SingleInstance::socketName(start.folder.root()));
         if (!instance.claim())
@@ -60,12 +62,21 @@ int main(int argc, char* argv[])
         const QString language =
             kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
         const kestrava::InterfaceTranslation translation(language);
+        kestrava::GuiPrompter prompter;
+        // A journal folder that cannot be used is said, with the ways on.
+        kestrava::JournalAtStart journalAtStart(prompter, [](const QString& message) {
+            return kestrava::JournalAtStart::askInBox(nullptr, message);
+        });
+        const std::optional<kestrava::ProgramFolder> settled =
+            journalAtStart.settle(start.folder, journal);
+        if (!settled)
+            return EXIT_FAILURE;
+        start.folder = *settled;
         // Shown while the window is built, then let go with its picture.
         auto splash =
             std::make_unique<kestrava::SplashWindow>(start.folder.xfiles() / "splash.jpg");
         splash->showPainted(std::chrono::milliseconds(500));
 
-        kestrava::GuiPrompter prompter;
         const kestrava::SystemClock clock;
         kestrava::Services services;
         services.prompter = &prompter;
@@ -110,8 +121,11 @@ int main(int argc, char* argv[])
             // The journal chosen on Save Options, the files opened once only.
             reopen = false;
             services.arguments.clear();
-            start.folder =
-                kestrava::withJournal(kestrava::ProgramFolder(start.folder.root()), std::nullopt);
+            const std::optional<kestrava::ProgramFolder> reopened =
+                journalAtStart.settle(kestrava::ProgramFolder(start.folder.root()), std::nullopt);
+            if (!reopened)
+                return EXIT_FAILURE;
+            start.folder = *reopened;
         }
         return status;
     } catch (const std::exception& error) {

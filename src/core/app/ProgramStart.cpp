@@ -8,13 +8,12 @@
 
 namespace kestrava {
 
-ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen,
-                          const std::optional<std::filesystem::path>& journal)
+ProgramStart locateProgram(const std::optional<std::filesystem::path>& chosen)
 {
     const ProgramFolder own = ProgramFolder::ofExecutable();
     const std::optional<Installation> installation = installationOf(own.root());
     if (!installation)
-        return {withJournal(chosen ? ProgramFolder(*chosen) : own, journal), own.root()};
+        return {chosen ? ProgramFolder(*chosen) : own, own.root()};
     const ProgramFolder folder =
         chosen ? ProgramFolder(*chosen)
                : usersProgramFolder(std::getenv("KESTRAVA_HOME"), std::getenv("HOME"));
@@ -24,7 +23,15 @@ ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen,
         throw Error("The program's files could not be put into its folder \"" +
                     folder.root().string() + "\". " + error.what());
     }
-    return {withJournal(folder, journal), installation->prefix};
+    return {folder, installation->prefix};
+}
+
+ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen,
+                          const std::optional<std::filesystem::path>& journal)
+{
+    ProgramStart start = locateProgram(chosen);
+    start.folder = withJournal(start.folder, journal);
+    return start;
 }
 
 } // namespace kestrava

@@ -20,9 +20,13 @@ struct ProgramStart
 // one scripts/kestrava installs into) is the executable's folder. An
 // installed program works in the user's folder ($KESTRAVA_HOME, otherwise
 // ~/Kestrava), into which the shipped files are brought first. `chosen` (the
-// command line's --home) wins over both. The journal (database/ and diary/)
-// is where `journal` (the command line's --journal) puts it, or else where the
-// program folder's saved choice does. Throws kestrava::Error.
+// command line's --home) wins over both. The journal is the program folder's
+// own. Throws kestrava::Error.
+ProgramStart locateProgram(const std::optional<std::filesystem::path>& chosen = std::nullopt);
+
+// locateProgram, with the journal (database/ and diary/) where `journal` (the
+// command line's --journal) puts it, or else where the program folder's saved
+// choice does. A journal folder that cannot be used throws JournalUnavailable.
 ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen = std::nullopt,
                           const std::optional<std::filesystem::path>& journal = std::nullopt);
 

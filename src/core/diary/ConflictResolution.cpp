@@ -32,53 +32,96 @@ bool renameNoReplace(const fs::path& from, const fs::path& to)
                 std::strerror(errno) + ".");
 }
 
+// The copy takes the reading's name, which must still be free.
+void becomeTheReading(const ReadingStore& store, const std::string& copy,
+                      const std::string& reading)
+{
+    if (!renameNoReplace(store.entryPath(copy), store.entryPath(reading)))
+        throw Error("Another file took the name of the reading " + named(reading) +
+                    ": the copy stays as " + named(copy) + ".");
+}
+
+// The copy under the first free "READING (N)" that no tool would take for a copy.
+std::string keepApart(const ReadingStore& store, const std::string& copy,
+                      const std::string& reading)
+{
+    for (int n = 2;; ++n) {
+        const std::string name = reading + " (" + std::to_string(n) + ")";
+        if (renameNoReplace(store.entryPath(copy), store.entryPath(name)))
+            return name;
+    }
+}
+
 } // namespace
 
 ConflictResolution resolveConflict(const ReadingStore& store, std::string_view copy,
-                                   KeepVersion keep, const MoveToTrash& moveToTrash)
+                                   KeepVersion keep, const LetGo& letGo)
 {
     const StoreFileName file = classifyStoreFile(std::string(copy) + ".srml");
     if (file.kind != StoreFileKind::ConflictCopy)
         throw Error(named(copy) + " is not a conflict copy of a reading.");
     ConflictResolution result;
     result.reading = file.original.substr(0, file.original.size() - 5);
+    const std::string copyName(copy);
     const fs::path copyPath = store.entryPath(copy);
     const fs::path readingPath = store.entryPath(result.reading);
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(copyPath, ec)))
         throw Error("There is no conflict copy " + named(copy) + " in " +
                     named(store.folder().string()) + ".");
-    if (!fs::is_regular_file(fs::symlink_status(readingPath, ec)))
-        throw Error("The reading " + named(result.reading) + " of the conflict copy " +
-                    named(copy) + " is not in " + named(store.folder().string()) + ".");
 
-    const auto trash = [&](const fs::path& path) {
-        if (!moveToTrash(path))
-            throw Error("There is no trash to move " + named(path.string()) +
-                        " to; nothing was changed.");
+    const auto release = [&](const fs::path& path) {
+        result.place = letGo(path);
         result.letGo = path.filename().string();
     };
+    if (!fs::exists(fs::symlink_status(readingPath, ec))) {
+        // The reading is gone; its first copy stands for it.
+        const std::vector<std::string> versions = store.versionsOf(result.reading);
+        const std::string standIn = versions.empty() ? copyName : versions.front();
+        if (standIn == copyName) {
+            if (keep == KeepVersion::Original)
+                throw Error("The reading " + named(result.reading) +
+                            " was removed; this copy is what is left of it. Keep the copy, "
+                            "which makes it the reading again, or remove it.");
+            becomeTheReading(store, copyName, result.reading);
+            result.keptName = result.reading;
+            return result;
+        }
+        switch (keep) {
+        case KeepVersion::Original:
+            release(copyPath);
+            becomeTheReading(store, standIn, result.reading);
+            break;
+        case KeepVersion::Copy:
+            release(store.entryPath(standIn));
+            becomeTheReading(store, copyName, result.reading);
+            result.keptName = result.reading;
+            break;
+        case KeepVersion::Both:
+            becomeTheReading(store, standIn, result.reading);
+            result.keptName = keepApart(store, copyName, result.reading);
+            break;
+        }
+        return result;
+    }
+    if (!fs::is_regular_file(fs::symlink_status(readingPath, ec)))
+        throw Error("The reading " + named(result.reading) + " of the conflict copy " +
+                    named(copy) + " is not a file in " + named(store.folder().string()) + ".");
+
     switch (keep) {
     case KeepVersion::Original:
-        trash(copyPath);
+        release(copyPath);
         break;
     case KeepVersion::Copy:
-        trash(readingPath);
+        release(readingPath);
         if (!renameNoReplace(copyPath, readingPath))
             throw Error("The reading " + named(result.reading) +
-                        " is in the trash, but another file took its name: the copy stays as " +
+                        " was let go, but another file took its name: the copy stays as " +
                         named(copy) + ".");
         result.keptName = result.reading;
         break;
     case KeepVersion::Both:
-        // The first free "READING (N)" that no tool would take for a copy.
-        for (int n = 2;; ++n) {
-            const std::string name = result.reading + " (" + std::to_string(n) + ")";
-            if (renameNoReplace(copyPath, store.entryPath(name))) {
-                result.keptName = name;
-                break;
-            }
-        }
+        result.keptName = keepApart(store, copyName, result.reading);
         break;
     }
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diary/LetGo.h"
 #include "core/diary/ReadingStore.h"
 
 #include <string>
@@ -17,15 +18,22 @@ enum class KeepVersion {
 struct ConflictResolution
 {
     std::string reading;  // the entry the copy is a version of
-    std::string letGo;    // the file moved to the trash; empty when both stay
+    std::string letGo;    // the file let go; empty when none went
+    LetGoPlace place;     // where it went
     std::string keptName; // the entry the kept copy has now (Copy, Both)
 };
 
 // Resolves the conflict copy `copy` (an entry of the store) against its
-// reading. The version let go goes to the trash; where the trash takes
-// nothing, nothing changes and the error says so. An entry that is no
-// conflict copy, or whose reading is not in the store, is an error.
+// reading. The version let go goes where `letGo` puts it; when that fails,
+// nothing changes and the error says so. An entry that is no conflict copy is
+// an error.
+//
+// A reading removed while copies of it were left (on another computer, say):
+// the first of its copies in list order stands for it. Keeping a copy makes it
+// the reading; keeping the one that stands for it makes that one the reading
+// and lets the other go; keeping both makes the one the reading and the other
+// "READING (2)".
 ConflictResolution resolveConflict(const ReadingStore& store, std::string_view copy,
-                                   KeepVersion keep, const MoveToTrash& moveToTrash);
+                                   KeepVersion keep, const LetGo& letGo);
 
 } // namespace kestrava

@@ -17,6 +17,8 @@ public:
     static std::filesystem::path defaultFolder();
     explicit HomeTrash(std::filesystem::path folder);
 
+    const std::filesystem::path& folder() const { return m_folder; }
+
     // Moves the file into the trash; false, with the file where it was, when
     // the trash cannot take it (another file system, a trash that cannot be
     // made or written).

@@ -181,9 +181,8 @@ void ReadingEditor::checkComplete() const
         throw Error("Please set card " + std::to_string(*empty) + " before saving.");
 }
 
-void ReadingEditor::write(const fs::path& file, const Lines& document)
+void ReadingEditor::remember(const fs::path& file, const Lines& document)
 {
-    writeLines(file, document);
     std::error_code ec;
     if (!m_file.empty() && fs::equivalent(file, m_file, ec))
         m_fileLines = document;
@@ -202,9 +201,10 @@ DiarySaveOutcome ReadingEditor::saveAsNew(Prompter& prompter, const ProgramFolde
         return DiarySaveOutcome::Declined;
     if (!file->has_extension())
         *file += ".srml";
-    if (!mayReplace(prompter, *file))
+    // A name another program takes after the look is asked about as well.
+    if (!saveNewOrAsk(*file, document, [&] { return askReplace(prompter, *file); }))
         return DiarySaveOutcome::Declined;
-    write(*file, document);
+    remember(*file, document);
     if (written)
         *written = *file;
     return DiarySaveOutcome::SavedAs;
@@ -218,7 +218,21 @@ DiarySaveOutcome ReadingEditor::saveChanges(Prompter& prompter, const ProgramFol
     checkComplete();
     const Lines document = compose();
     std::error_code ec;
-    if (fs::exists(m_file, ec)) {
+    if (!fs::exists(fs::symlink_status(m_file, ec))) {
+        // Removed by another program (or on another computer) while it was
+        // open here: saved again only when the user says so, and then only
+        // while the name is still free.
+        if (prompter.ask("The reading " + m_file.string() +
+                         " was removed since it was opened.\nSave it again?") != Answer::Yes)
+            return DiarySaveOutcome::Declined;
+        if (!saveNewOrAsk(m_file, document, [&] { return askReplace(prompter, m_file); }))
+            return DiarySaveOutcome::Declined;
+        m_fileLines = document;
+        if (written)
+            *written = m_file;
+        return DiarySaveOutcome::Saved;
+    }
+    {
         bool changed = true;
         try {
             changed = readLines(m_file) != m_fileLines;

@@ -93,7 +93,8 @@ public:
 private:
     // Refuses a reading that has a position without a card.
     void checkComplete() const;
-    void write(const std::filesystem::path& file, const Lines& document);
+    // After a save into `file`: when it is the opened file, what it now holds.
+    void remember(const std::filesystem::path& file, const Lines& document);
 
     DiaryEntry m_entry;
     int m_cards = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "core/ReplaceQuestion.h"
 #include "core/cards/Card.h"
 #include "core/diary/SyncNames.h"
 #include "core/srml/ReadingDocument.h"
@@ -150,14 +151,22 @@ bool ReadingStore::save(std::string_view name, const Lines& document, Prompter& 
         throw Error("The name of a saved reading cannot hold \"/\".");
     const fs::path target = entryPath(saveName);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(target, ec)) &&
-        prompter.ask(overwriteQuestion) != Answer::Yes)
+    const bool taken = fs::exists(fs::symlink_status(target, ec));
+    if (taken && prompter.ask(overwriteQuestion) != Answer::Yes)
         return false;
     fs::create_directories(m_folder, ec);
     if (ec)
         throw Error("Cannot create the folder " + inQuotes(m_folder.string()) + ". " +
                     ec.message() + ".");
-    writeLines(target, document);
+    // A name found taken was answered above; a name another program takes
+    // between that look and the write is asked about now.
+    bool asked = taken;
+    if (!saveNewOrAsk(target, document, [&] {
+            const bool yes = asked || prompter.ask(overwriteQuestion) == Answer::Yes;
+            asked = true;
+            return yes;
+        }))
+        return false;
     if (written)
         *written = target;
     return true;
@@ -251,11 +260,51 @@ void ReadingStore::remove(std::string_view entry) const
                                       *why + ".");
 }
 
+std::vector<std::string> ReadingStore::versionsOf(std::string_view reading) const
+{
+    std::string original = std::string(reading) + ".srml";
+    const StoreFileName self = classifyStoreFile(original);
+    std::error_code ec;
+    if (self.kind == StoreFileKind::ConflictCopy &&
+        !fs::exists(fs::symlink_status(m_folder / self.original, ec)))
+        original = self.original;
+    std::vector<std::string> versions;
+    for (const std::string& name : listOwnFiles(m_folder)) {
+        const StoreFileName file = classifyStoreFile(name);
+        if (file.kind != StoreFileKind::ConflictCopy || file.original != original ||
+            !name.ends_with(".srml"))
+            continue;
+        std::string version = name.substr(0, name.size() - 5);
+        if (version != reading)
+            versions.push_back(std::move(version));
+    }
+    return versions;
+}
+
 Removal ReadingStore::trash(std::string_view entry, const MoveToTrash& moveToTrash,
                             Prompter& prompter, const RemovalWords& words) const
 {
     const fs::path path = fileOf(entry);
     checkRemovable(entry, path);
+    if (const std::vector<std::string> versions = versionsOf(entry); !versions.empty()) {
+        // A reading and its versions go together or stay together: a version
+        // left behind would stand for the reading on every computer.
+        std::string question = replaceAll(replaceAll(words.withVersions, "%1", inQuotes(entry)),
+                                          "%2", std::to_string(versions.size()));
+        for (std::size_t i = 0; i < versions.size() && i < kListed; ++i)
+            question += "\n" + versions[i];
+        if (versions.size() > kListed)
+            question +=
+                "\n" + replaceAll(words.andMore, "%1", std::to_string(versions.size() - kListed));
+        std::vector<std::string> all{std::string(entry)};
+        all.insert(all.end(), versions.begin(), versions.end());
+        if (prompter.ask(question + "\n" + words.removeVersions) != Answer::Yes) {
+            Removal removal;
+            removal.kept = all;
+            return removal;
+        }
+        return trashAll(all, moveToTrash, prompter, words);
+    }
     Removal removal;
     if (moveToTrash(path))
         removal.trashed.emplace_back(entry);

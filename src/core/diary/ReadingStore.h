@@ -38,6 +38,12 @@ struct RemovalWords
     std::string deleteMany = "Delete them for good? No keeps them.";
     // Closes a long list of files; "%1" is the count of those not shown.
     std::string andMore = "... and %1 more.";
+    // Before a reading goes with its versions: "%1" is the reading, "%2" how
+    // many versions a sync tool made of it; their names follow, then the question.
+    std::string withVersions = "The reading %1 has %2 other versions that a sync tool made:";
+    std::string removeVersions =
+        "Remove the reading with all its versions? They go to the trash together. No keeps "
+        "them all.";
 };
 
 // What Remove or Remove All did with the entries it was given.
@@ -99,7 +105,13 @@ public:
     bool save(std::string_view name, const Lines& document, Prompter& prompter,
               std::string_view overwriteQuestion, std::filesystem::path* written = nullptr) const;
 
-    // Remove: moves the entry's file to the trash. Where it has no trash the
+    // The copies a sync tool made of `reading`, in list order. Of a copy whose
+    // reading is gone (which stands for it), the other copies of that reading.
+    std::vector<std::string> versionsOf(std::string_view reading) const;
+
+    // Remove: moves the entry's file to the trash, and with it its versions
+    // when the user says so after they are named (anything but Yes keeps them
+    // all). Where it has no trash the
     // user is asked, naming the file, before it is deleted for good; anything
     // but Yes keeps it. A missing file, a folder, or a file that cannot be
     // deleted is an error.

@@ -172,22 +172,11 @@ bool StoreIndex::isCurrent() const
 
 void StoreIndex::markConflictCopies()
 {
-    std::unordered_map<std::string, std::size_t> positions;
-    positions.reserve(m_entries.size());
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        positions.emplace(m_entries[i].name, i);
-    for (IndexedReading& entry : m_entries) {
-        entry.versionOf.clear();
-        entry.syncTool.reset();
-        const StoreFileName file = classifyStoreFile(entry.name + ".srml");
-        if (file.kind != StoreFileKind::ConflictCopy)
-            continue;
-        // A copy whose reading is gone stands for the reading itself.
-        const std::string original = file.original.substr(0, file.original.size() - 5);
-        if (positions.count(original) == 0)
-            continue;
-        entry.versionOf = original;
-        entry.syncTool = file.tool;
+    const std::vector<VersionMark> marks = markVersions(names());
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        m_entries[i].versionOf = marks[i].versionOf;
+        m_entries[i].standsFor = marks[i].standsFor;
+        m_entries[i].syncTool = marks[i].tool;
     }
 }
 
@@ -206,7 +195,7 @@ std::vector<std::size_t> StoreIndex::conflictCopies() const
 {
     std::vector<std::size_t> copies;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].isConflictCopy())
+        if (m_entries[i].isConflictCopy() || !m_entries[i].standsFor.empty())
             copies.push_back(i);
     }
     return copies;

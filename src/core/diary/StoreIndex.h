@@ -48,8 +48,14 @@ struct IndexedReading : IndexedEntry
     // with it until one of them is let go.
     std::string versionOf;
     std::optional<SyncTool> syncTool;
+    // For a copy whose reading is gone (removed on another computer, say):
+    // the first such copy in list order stands for the reading and holds its
+    // name here; the others are its versions. Listed once, counted once.
+    std::string standsFor;
 
     bool isConflictCopy() const { return !versionOf.empty(); }
+    // The name the entry is listed and counted under.
+    const std::string& readingName() const { return standsFor.empty() ? name : standsFor; }
 
     // Minutes since 1970: newer readings have larger keys.
     std::int64_t age() const;
@@ -102,7 +108,8 @@ public:
     int undatedCount(const EntryFilter& keep) const;
     // The conflict copies of the entry at that position, in list order.
     std::vector<std::size_t> conflictCopiesOf(std::size_t position) const;
-    // Every conflict copy, in list order.
+    // Every conflict copy, in list order, those that stand for a gone reading
+    // among them.
     std::vector<std::size_t> conflictCopies() const;
     // The entries of that month and day in the years before `year`, newest first.
     std::vector<std::size_t> onThisDay(int month, int day, int year) const;

@@ -3,6 +3,7 @@
 #include "core/TextFile.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace kestrava {
 
@@ -177,6 +178,34 @@ std::vector<std::string> listOwnFiles(const std::filesystem::path& folder)
         return classifyStoreFile(name).kind == StoreFileKind::SyncToolFile;
     });
     return names;
+}
+
+std::vector<VersionMark> markVersions(const std::vector<std::string>& entries)
+{
+    std::unordered_map<std::string_view, std::size_t> positions;
+    positions.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        positions.emplace(entries[i], i);
+    std::vector<VersionMark> marks(entries.size());
+    // A gone reading → its first copy, which stands for it.
+    std::unordered_map<std::string, std::size_t> standIns;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const StoreFileName file = classifyStoreFile(entries[i] + std::string(kExtension));
+        if (file.kind != StoreFileKind::ConflictCopy)
+            continue;
+        std::string original = file.original.substr(0, file.original.size() - kExtension.size());
+        VersionMark& mark = marks[i];
+        mark.tool = file.tool;
+        if (positions.count(original) != 0)
+            mark.versionOf = std::move(original);
+        else if (const auto standIn = standIns.find(original); standIn != standIns.end())
+            mark.versionOf = entries[standIn->second];
+        else {
+            standIns.emplace(original, i);
+            mark.standsFor = std::move(original);
+        }
+    }
+    return marks;
 }
 
 } // namespace kestrava

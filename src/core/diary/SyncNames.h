@@ -40,6 +40,19 @@ struct StoreFileName
 //   ".sync_*.db*", ".owncloudsync.log", ".dropbox*".
 StoreFileName classifyStoreFile(std::string_view fileName);
 
+// How an entry of a store stands among the versions a sync tool made, read
+// from the entry names alone (".srml" removed, in list order).
+struct VersionMark
+{
+    // A copy of a listed reading: that reading. A copy of a gone reading
+    // that is not the first: the first, which stands for it.
+    std::string versionOf;
+    // The first copy of a gone reading: the reading's name.
+    std::string standsFor;
+    std::optional<SyncTool> tool;
+};
+std::vector<VersionMark> markVersions(const std::vector<std::string>& entries);
+
 // The files of a folder as listFiles gives them (sorted, no sub-folders, no
 // killed saves), less a sync tool's own temporary and lock files.
 std::vector<std::string> listOwnFiles(const std::filesystem::path& folder);

@@ -10,5 +10,9 @@ namespace kestrava {
 // file into the working folder instead: this makes the trash as the desktop
 // does first, and takes such a move back.
 bool moveFileToTrash(const std::filesystem::path& file);
+// The same, refusing a trash inside `keepOutOf` (a trash at the top of another
+// file system that is the journal folder itself, which a sync tool would carry
+// to every computer): the file then stays, as where there is no trash.
+bool moveFileToTrash(const std::filesystem::path& file, const std::filesystem::path& keepOutOf);
 
 } // namespace kestrava

@@ -29,9 +29,9 @@ QString joined(const Lines& lines)
 } // namespace
 
 CompareVersionsDialog::CompareVersionsDialog(const ReadingStore& store, Prompter& prompter,
-                                             MoveToTrash moveToTrash,
-                                             std::vector<std::string> titles, QWidget* parent)
-    : QDialog(parent), m_store(store), m_prompter(prompter), m_moveToTrash(std::move(moveToTrash)),
+                                             LetGo letGo, std::vector<std::string> titles,
+                                             QWidget* parent)
+    : QDialog(parent), m_store(store), m_prompter(prompter), m_letGo(std::move(letGo)),
       m_titles(std::move(titles)),
       m_copyLabel(makeLabel(QStringLiteral("LabelConflictCopy"), tr("The other version:"), this)),
       m_copy(named(new QComboBox(this), QStringLiteral("ComboBoxConflictCopy"))),
@@ -65,10 +65,12 @@ CompareVersionsDialog::CompareVersionsDialog(const ReadingStore& store, Prompter
     m_summary->setWordWrap(true);
     m_keepThis->setAccessibleName(m_keepThis->text());
     m_keepThis->setToolTip(
-        tr("Keeps the reading as it is and moves the other version to the trash."));
+        tr("Keeps the reading as it is and lets the other version go, to the trash where "
+           "there is one."));
     m_keepOther->setAccessibleName(m_keepOther->text());
     m_keepOther->setToolTip(
-        tr("The other version takes the reading's place; the reading moves to the trash."));
+        tr("The other version takes the reading's place; the reading goes to the trash where "
+           "there is one."));
     m_keepBoth->setAccessibleName(m_keepBoth->text());
     m_keepBoth->setToolTip(tr("Keeps the other version as a reading of its own."));
     m_close->setAccessibleName(m_close->text());
@@ -125,7 +127,8 @@ void CompareVersionsDialog::compare()
     if (!m_reading || chosen < 0 || static_cast<std::size_t>(chosen) >= m_copies.size())
         return;
     const IndexedReading& copy = m_copies[static_cast<std::size_t>(chosen)];
-    m_table->horizontalHeaderItem(1)->setText(tr("This reading: %1").arg(toQt(m_reading->name)));
+    m_table->horizontalHeaderItem(1)->setText(
+        tr("This reading: %1").arg(toQt(m_reading->readingName())));
 
     int differences = 0;
     const auto addRow = [&](const QString& fact, const QString& mine, const QString& other) {
@@ -195,7 +198,7 @@ void CompareVersionsDialog::keep(KeepVersion version)
         return;
     const std::string copy = m_copies[static_cast<std::size_t>(chosen)].name;
     guarded(m_prompter, [&] {
-        m_resolution = resolveConflict(m_store, copy, version, m_moveToTrash);
+        m_resolution = resolveConflict(m_store, copy, version, m_letGo);
         accept();
     });
 }

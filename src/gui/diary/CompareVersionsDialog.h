@@ -26,7 +26,7 @@ class CompareVersionsDialog : public QDialog
     Q_OBJECT
 
 public:
-    CompareVersionsDialog(const ReadingStore& store, Prompter& prompter, MoveToTrash moveToTrash,
+    CompareVersionsDialog(const ReadingStore& store, Prompter& prompter, LetGo letGo,
                           std::vector<std::string> titles, QWidget* parent);
 
     // Shows the reading and its copies (at least one), the first copy chosen.
@@ -40,7 +40,7 @@ private:
 
     ReadingStore m_store;
     Prompter& m_prompter;
-    MoveToTrash m_moveToTrash;
+    LetGo m_letGo;
     std::vector<std::string> m_titles;
     std::optional<IndexedReading> m_reading;
     std::vector<IndexedReading> m_copies;

@@ -1,5 +1,6 @@
 #include "gui/diary/JournalFolderPanel.h"
 
+#include "core/Error.h"
 #include "core/app/JournalFolder.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
@@ -33,7 +34,14 @@ JournalFolderPanel::JournalFolderPanel(const Services& services, QWidget* parent
     m_programFolder = makeButton(QStringLiteral("ButtonJournalInProgramFolder"),
                                  tr("Use the Program Folder"), this);
     m_programFolder->setAccessibleName(m_programFolder->text());
-    m_programFolder->setEnabled(services.folder.journalElsewhere());
+    // Also when this run uses the program folder because the chosen journal
+    // folder could not be used: going back to it for good.
+    bool chosenElsewhere = services.folder.journalElsewhere();
+    try {
+        chosenElsewhere = chosenElsewhere || savedJournalFolder(services.folder).has_value();
+    } catch (const Error&) {
+    }
+    m_programFolder->setEnabled(chosenElsewhere);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(folder.label, 0, 0, 1, 3);

@@ -1,6 +1,8 @@
 // My Readings' actions on the files of a store: Load, Edit, Remove, Remove
 // All, Compare Versions and Export Journal, and what they tell the user.
 
+#include "core/diary/ConflictResolution.h"
+#include "core/diary/HomeTrash.h"
 #include "core/stats/JournalExport.h"
 #include "gui/common/Announce.h"
 #include "gui/common/DesktopTrash.h"
@@ -33,12 +35,63 @@ std::vector<std::size_t> MyReadingsPage::selectedCopies() const
     return position ? index.conflictCopiesOf(*position) : std::vector<std::size_t>();
 }
 
+void MyReadingsPage::showResolution(const ConflictResolution& resolution)
+{
+    refreshList();
+    QString done;
+    if (resolution.letGo.empty() && resolution.keptName == resolution.reading)
+        done = tr("%1 is the reading again").arg(toQt(resolution.reading));
+    else if (resolution.letGo.empty())
+        done = tr("Both versions kept: %1 and %2")
+                   .arg(toQt(resolution.reading), toQt(resolution.keptName));
+    else if (resolution.place.inTrash)
+        done = tr("Kept one version of %1; moved to the trash: %2")
+                   .arg(toQt(resolution.reading), toQt(resolution.letGo));
+    else
+        done = tr("Kept one version of %1; there is no trash for the other, kept outside the "
+                  "journal in %2")
+                   .arg(toQt(resolution.reading), pathText(resolution.place.file));
+    m_state.status().say(done);
+    announce(m_list, done);
+    // The reading kept stays selected.
+    for (int at = 0; at < m_proxy->rowCount(); ++at) {
+        if (m_proxy->entry(at).readingName() == resolution.reading) {
+            selectRow(at);
+            break;
+        }
+    }
+    applyButtonRule();
+    m_list->setFocus();
+}
+
+bool MyReadingsPage::selectedStandsForGoneReading() const
+{
+    const std::optional<int> row = selectedRow();
+    return row && *row < m_proxy->rowCount() && !m_proxy->entry(*row).standsFor.empty();
+}
+
 void MyReadingsPage::compareVersions()
 {
     const std::vector<std::size_t> copies = selectedCopies();
     const std::optional<int> row = selectedRow();
-    if (copies.empty() || !row)
+    if (!row || (copies.empty() && !selectedStandsForGoneReading()))
         return;
+    if (copies.empty()) {
+        // The one copy left of a removed reading: nothing to compare it with,
+        // only whether it becomes the reading again.
+        const IndexedReading& copy = m_proxy->entry(*row);
+        if (m_state.prompter().ask(
+                tr("The reading %1 was removed, perhaps on another computer; one version of it "
+                   "is left (%2). Keep it as the reading %1?")
+                    .arg(toQt(copy.standsFor), toQt(copy.name))
+                    .toStdString()) != Answer::Yes)
+            return;
+        guarded(m_state.prompter(), [&] {
+            showResolution(resolveConflict(ReadingStore(m_state.folder(), m_store), copy.name,
+                                           KeepVersion::Copy, versionLetGo()));
+        });
+        return;
+    }
     const StoreIndex& index = shownIndex().index();
     std::vector<IndexedReading> versions;
     for (std::size_t copy : copies)
@@ -46,31 +99,14 @@ void MyReadingsPage::compareVersions()
     if (!m_compareDialog) {
         m_compareDialog =
             new CompareVersionsDialog(ReadingStore(m_state.folder(), m_store), m_state.prompter(),
-                                      moveFileToTrash, cardTitles(), this);
+                                      versionLetGo(), cardTitles(), this);
         connect(m_compareDialog, &QDialog::finished, this, [this] {
             const auto resolution = m_compareDialog->resolution();
             m_compareDialog->deleteLater();
             m_compareDialog = nullptr;
             if (!resolution)
                 return;
-            refreshList();
-            const QString done =
-                resolution->letGo.empty()
-                    ? tr("Both versions kept: %1 and %2")
-                          .arg(toQt(resolution->reading), toQt(resolution->keptName))
-                    : tr("Kept one version of %1; moved to the trash: %2")
-                          .arg(toQt(resolution->reading), toQt(resolution->letGo));
-            m_state.status().say(done);
-            announce(m_list, done);
-            // The reading kept stays selected.
-            for (int at = 0; at < m_proxy->rowCount(); ++at) {
-                if (m_proxy->entry(at).name == resolution->reading) {
-                    selectRow(at);
-                    break;
-                }
-            }
-            applyButtonRule();
-            m_list->setFocus();
+            showResolution(*resolution);
         });
     }
     m_compareDialog->showVersions(m_proxy->entry(*row), versions);
@@ -86,7 +122,29 @@ RemovalWords MyReadingsPage::removalWords() const
     words.deleteOne = tr("Delete it for good? No keeps it.").toStdString();
     words.deleteMany = tr("Delete them for good? No keeps them.").toStdString();
     words.andMore = tr("... and %1 more.").toStdString();
+    words.withVersions =
+        tr("The reading %1 has %2 other versions that a sync tool made:").toStdString();
+    words.removeVersions = tr("Remove the reading with all its versions? They go to the trash "
+                              "together. No keeps them all.")
+                               .toStdString();
     return words;
+}
+
+MoveToTrash MyReadingsPage::journalTrash() const
+{
+    // Never a trash inside the journal folder: a sync tool would carry it to
+    // every computer.
+    return [journal = m_state.folder().journal()](const std::filesystem::path& file) {
+        return moveFileToTrash(file, journal);
+    };
+}
+
+LetGo MyReadingsPage::versionLetGo() const
+{
+    return
+        [folder = m_state.folder(), &clock = m_state.clock()](const std::filesystem::path& file) {
+            return letVersionGo(file, folder, HomeTrash(HomeTrash::defaultFolder()), clock.now());
+        };
 }
 
 void MyReadingsPage::exportJournal()
@@ -179,7 +237,7 @@ void MyReadingsPage::Button9Click()
     Removal removal;
     guarded(m_state.prompter(), [&] {
         removal = ReadingStore(m_state.folder(), m_store)
-                      .trash(*entry, moveFileToTrash, m_state.prompter(), removalWords());
+                      .trash(*entry, journalTrash(), m_state.prompter(), removalWords());
     });
     // Listed again all the same: a file that stayed shows that it stayed.
     refreshList();
@@ -198,11 +256,20 @@ void MyReadingsPage::CheckBoxRemoveAllUnlockedClick()
 
 void MyReadingsPage::Button11Click()
 {
-    const std::vector<std::string> entries = shownEntries();
+    // A reading and its versions go together.
+    std::vector<std::string> entries = shownEntries();
+    if (shownIndex().isRead()) {
+        const StoreIndex& index = shownIndex().index();
+        const std::size_t shown = entries.size();
+        for (std::size_t i = 0; i < shown; ++i)
+            if (const std::optional<std::size_t> at = index.find(entries[i]))
+                for (const std::size_t copy : index.conflictCopiesOf(*at))
+                    entries.push_back(index.entries()[copy].name);
+    }
     guarded(m_state.prompter(), [&] {
         const Removal removal =
             ReadingStore(m_state.folder(), m_store)
-                .trashAll(entries, moveFileToTrash, m_state.prompter(), removalWords());
+                .trashAll(entries, journalTrash(), m_state.prompter(), removalWords());
         tellRemoval(removal);
         throwRemovalFailures(removal);
     });

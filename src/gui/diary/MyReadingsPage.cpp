@@ -526,7 +526,7 @@ void MyReadingsPage::applyButtonRule()
     m_load->setEnabled(selected);
     m_remove->setEnabled(selected);
     m_edit->setEnabled(selected && m_store == Store::Diary);
-    m_compare->setEnabled(!selectedCopies().empty());
+    m_compare->setEnabled(!selectedCopies().empty() || selectedStandsForGoneReading());
 }
 
 void MyReadingsPage::applyUnlockRule()

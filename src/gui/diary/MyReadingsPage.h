@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/diary/LetGo.h"
 #include "core/diary/ReadingStore.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ namespace kestrava {
 
 class AppState;
 class CompareVersionsDialog;
+struct ConflictResolution;
 class ReadingsCalendar;
 class ReadingsFilterProxy;
 class ReadingsListModel;
@@ -84,13 +86,21 @@ private:
     void applyButtonRule();
     // The positions in the index of the selected reading's conflict copies.
     std::vector<std::size_t> selectedCopies() const;
+    // Whether the selected entry is the copy that stands for a removed reading.
+    bool selectedStandsForGoneReading() const;
     // "Compare Versions…": the selected reading beside its copies.
     void compareVersions();
+    // After a conflict was resolved: the list, the status and the selection.
+    void showResolution(const ConflictResolution& resolution);
     // The unlock catch and Remove All follow the list's rows and the catch.
     void applyUnlockRule();
     // Any change of what the list shows unticks the catch.
     void disarm();
     RemovalWords removalWords() const;
+    // The desktop's trash for the files of the journal, and where a version
+    // let go goes.
+    MoveToTrash journalTrash() const;
+    LetGo versionLetGo() const;
     // Whether the entry's file went since it was listed: then says so and
     // lists the store again.
     bool goneFromOutside(const std::string& entry);

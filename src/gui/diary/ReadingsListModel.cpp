@@ -69,6 +69,13 @@ QVariant ReadingsListModel::data(const QModelIndex& index, int role) const
     // A reading a sync tool made copies of shows once, with its count of versions.
     const auto found = m_copies.find(reading.name);
     const int copies = found == m_copies.end() ? 0 : found->second;
+    // A reading removed while copies of it were left shows once, by its name.
+    // English's one form is its own text; the plural text gives every other
+    // language all of its forms.
+    if (!reading.standsFor.empty())
+        return (copies == 0 ? tr("%1 (removed; 1 version left)")
+                            : tr("%1 (removed; %n versions left)", nullptr, copies + 1))
+            .arg(toQt(reading.standsFor));
     if (copies == 0)
         return toQt(reading.name);
     return tr("%1 (%n versions)", nullptr, copies + 1).arg(toQt(reading.name));

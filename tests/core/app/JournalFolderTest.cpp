@@ -5,8 +5,10 @@
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -58,6 +60,7 @@ TEST_F(JournalFolderTest, TheChoiceIsReadBackAndTheProgramFolderIsTheDefault)
     EXPECT_EQ(withJournal(home(), std::nullopt).database(), home().root() / "database");
 
     saveJournalFolder(home(), synced());
+    markJournal(synced());
     EXPECT_EQ(readFile(home().xfiles() / kJournalFolderFileName), synced().string() + "\n");
     const ProgramFolder chosen = withJournal(home(), std::nullopt);
     EXPECT_EQ(chosen.database(), synced() / "database");
@@ -82,9 +85,9 @@ TEST_F(JournalFolderTest, AJournalFolderThatIsNotThereIsSaidNotReplaced)
     for (const fs::path& missing :
          {m_work.root() / "unmounted" / "Sync", fs::path(m_work.root() / "a file"), fifo}) {
         SCOPED_TRACE(missing.string());
-        EXPECT_THROW(withJournal(home(), missing), Error);
+        EXPECT_THROW(withJournal(home(), missing), JournalUnavailable);
         saveJournalFolder(home(), missing);
-        EXPECT_THROW(withJournal(home(), std::nullopt), Error);
+        EXPECT_THROW(withJournal(home(), std::nullopt), JournalUnavailable);
     }
     // A choice file that cannot be read is not taken for "no choice".
     fs::remove(home().xfiles() / kJournalFolderFileName);
@@ -93,23 +96,32 @@ TEST_F(JournalFolderTest, AJournalFolderThatIsNotThereIsSaidNotReplaced)
     EXPECT_THROW(saveJournalFolder(home(), synced()), Error);
 }
 
-TEST_F(JournalFolderTest, AnEmptyFolderReceivesTheJournalMoved)
+TEST_F(JournalFolderTest, ANewFolderReceivesACopyAndTheFolderLeftKeepsEveryFile)
 {
+    const Files before = filesUnder(home().root());
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Yes};
     ASSERT_TRUE(changeJournalFolder(home(), synced(), prompter));
     ASSERT_EQ(prompter.questions.size(), 1U);
-    EXPECT_NE(prompter.questions[0].find("Move the journal (3 files)"), std::string::npos);
+    const std::string& question = prompter.questions[0];
+    for (const char* said : {"Start the journal of this computer in", "3 of the 3 files",
+                             "database/Anna, One Card, 2026-12-01.srml", "diary/Day.srml",
+                             "nothing there is changed or removed"})
+        EXPECT_NE(question.find(said), std::string::npos) << said << "\n" << question;
 
-    EXPECT_EQ(filesUnder(synced()), (Files{{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
-                                           {"database/notes.txt", "notes"},
-                                           {"diary/Day.srml", "day\r\n"}}));
-    // The originals are gone; a sync tool's partial file stays behind.
-    EXPECT_EQ(filesUnder(home().database()), (Files{{".syncthing.x.srml.tmp", "partial"}}));
+    EXPECT_EQ(filesUnder(synced()),
+              (Files{{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
+                     {"database/notes.txt", "notes"},
+                     {"diary/Day.srml", "day\r\n"},
+                     {std::string(kJournalMarkName), readFile(synced() / kJournalMarkName)}}));
+    // Nothing of the folder left is touched, a sync tool's partial file included.
+    Files after = filesUnder(home().root());
+    after.erase("xfiles/" + std::string(kJournalFolderFileName));
+    EXPECT_EQ(after, before);
     EXPECT_EQ(withJournal(home(), std::nullopt).journal(), synced());
 }
 
-TEST_F(JournalFolderTest, AFolderHoldingAJournalIsJoinedBringingOrLeavingTheFilesHere)
+TEST_F(JournalFolderTest, LeavingASyncedFolderCopiesWhatTheNewPlaceLacksAndRemovesNothing)
 {
     struct Case
     {
@@ -117,48 +129,66 @@ TEST_F(JournalFolderTest, AFolderHoldingAJournalIsJoinedBringingOrLeavingTheFile
         Answer answer;
         bool changed;
         Files there;
-        std::size_t leftHere;
     };
-    const Files other{{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
-                      {"database/notes.txt", "other notes"},
-                      {"database/Boris.srml", "boris\r\n"}};
+    // The synced folder, as another computer filled it.
+    const Files synced{{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
+                       {"database/notes.txt", "other notes"},
+                       {"database/Boris.srml", "boris\r\n"},
+                       {"diary/Day.srml", "day\r\n"}};
     const Case cases[] = {
-        {"cancel", Answer::Cancel, false, other, 3},
-        {"leave", Answer::No, true, other, 3},
-        // The same bytes count as brought; other bytes under the same name
+        {"no",
+         Answer::No,
+         false,
+         {{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
+          {"database/notes.txt", "notes"}}},
+        // The same bytes are there already; other bytes under a taken name
         // arrive with a number.
-        {"bring",
+        {"yes",
          Answer::Yes,
          true,
          {{"database/Anna, One Card, 2026-12-01.srml", "anna\r\n"},
-          {"database/notes.txt", "other notes"},
-          {"database/notes (2).txt", "notes"},
+          {"database/notes.txt", "notes"},
+          {"database/notes (2).txt", "other notes"},
           {"database/Boris.srml", "boris\r\n"},
-          {"diary/Day.srml", "day\r\n"}},
-         0},
+          {"diary/Day.srml", "day\r\n"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempProgramFolder work;
         work.writeRaw("home/database/Anna, One Card, 2026-12-01.srml", "anna\r\n");
         work.writeRaw("home/database/notes.txt", "notes");
-        work.writeRaw("home/diary/Day.srml", "day\r\n");
         fs::create_directories(work.root() / "home" / "xfiles");
-        for (const auto& [name, bytes] : other)
+        for (const auto& [name, bytes] : synced)
             work.writeRaw("Sync/" + name, bytes);
-        const ProgramFolder here(work.root() / "home");
+        markJournal(work.root() / "Sync");
+        const ProgramFolder here =
+            withJournal(ProgramFolder(work.root() / "home"), work.root() / "Sync");
+        saveJournalFolder(here, work.root() / "Sync");
+        const Files syncedBefore = filesUnder(work.root() / "Sync");
+
+        // Back to the program folder ("Use the Program Folder").
         ScriptedPrompter prompter;
         prompter.answers = {c.answer};
-        EXPECT_EQ(changeJournalFolder(here, work.root() / "Sync", prompter), c.changed);
-        EXPECT_NE(prompter.questions.at(0).find("already holds a journal (3 files)"),
-                  std::string::npos);
-        EXPECT_EQ(filesUnder(work.root() / "Sync"), c.there);
-        EXPECT_EQ(filesUnder(here.database()).size() + filesUnder(here.diary()).size(), c.leftHere);
-        EXPECT_EQ(withJournal(here, std::nullopt).journalElsewhere(), c.changed);
+        EXPECT_EQ(changeJournalFolder(here, here.root(), prompter), c.changed);
+        const std::string& question = prompter.questions.at(0);
+        EXPECT_NE(question.find("3 of the 4 files"), std::string::npos) << question;
+        EXPECT_NE(question.find("for the computers that sync it"), std::string::npos) << question;
+        // The synced folder keeps every reading, whatever the answer.
+        EXPECT_EQ(filesUnder(work.root() / "Sync"), syncedBefore);
+        const ProgramFolder own(here.root());
+        Files inHome = filesUnder(own.database());
+        for (const auto& [name, bytes] : filesUnder(own.diary()))
+            inHome["diary/" + name] = bytes;
+        Files expected;
+        for (const auto& [name, bytes] : c.there)
+            expected[name.rfind("database/", 0) == 0 ? name.substr(9) : name] = bytes;
+        EXPECT_EQ(inHome, expected);
+        EXPECT_EQ(withJournal(ProgramFolder(here.root()), std::nullopt).journalElsewhere(),
+                  !c.changed);
     }
 }
 
-TEST_F(JournalFolderTest, AMoveThatFailsPartWayLosesNothingAndChangesNothing)
+TEST_F(JournalFolderTest, ACopyThatFailsPartWayTakesBackWhatItMade)
 {
     // The diary cannot be made there: a file holds its name.
     m_work.writeRaw("Sync/Журнал/diary", "in the way");
@@ -167,14 +197,83 @@ TEST_F(JournalFolderTest, AMoveThatFailsPartWayLosesNothingAndChangesNothing)
     prompter.answers = {Answer::Yes};
     try {
         changeJournalFolder(home(), synced(), prompter);
-        FAIL() << "the move went on";
+        FAIL() << "the change went on";
     } catch (const Error& error) {
-        EXPECT_NE(std::string(error.what()).find("The journal was not moved"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("nothing was changed"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(filesUnder(home().root()), before);
-    // What was written before the failure is taken away again.
+    // The readings written and the store folder made before the failure are
+    // gone again, so the folder is not taken for a journal later.
     EXPECT_EQ(filesUnder(synced()), (Files{{"diary", "in the way"}}));
+    EXPECT_FALSE(fs::exists(synced() / "database"));
+    EXPECT_FALSE(holdsJournal(synced()));
     EXPECT_FALSE(withJournal(home(), std::nullopt).journalElsewhere());
+}
+
+TEST_F(JournalFolderTest, AFolderWithNeitherMarkNorReadingIsNeverTakenForAJournal)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"empty, as a mount point", [](const fs::path&) {}, false},
+        {"a sync tool's folder not yet filled",
+         [](const fs::path& f) { fs::create_directories(f / ".stfolder"); }, false},
+        {"store folders, no reading",
+         [](const fs::path& f) { fs::create_directories(f / "database"); }, false},
+        {"marked", [](const fs::path& f) { markJournal(f); }, true},
+        // A journal from before the mark is marked when it is used.
+        {"readings, no mark",
+         [](const fs::path& f) {
+             fs::create_directories(f / "diary");
+             writeFileAtomically(f / "diary" / "Day.srml", "day\r\n");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_work.root() / c.name;
+        fs::create_directories(folder);
+        c.make(folder);
+        saveJournalFolder(home(), folder);
+        if (c.usable) {
+            EXPECT_EQ(withJournal(home(), std::nullopt).journal(), folder);
+            EXPECT_TRUE(isMarkedJournal(folder));
+            continue;
+        }
+        try {
+            withJournal(home(), std::nullopt);
+            ADD_FAILURE() << "taken for a journal";
+        } catch (const JournalUnavailable& error) {
+            EXPECT_EQ(error.folder(), folder);
+            const std::string said = error.what();
+            EXPECT_NE(said.find("holds no journal"), std::string::npos) << said;
+            // Where the choice is kept.
+            EXPECT_NE(said.find(journalChoiceFile(home()).string()), std::string::npos) << said;
+        }
+        EXPECT_FALSE(isMarkedJournal(folder));
+        EXPECT_FALSE(fs::exists(folder / "database" / "x"));
+    }
+}
+
+TEST_F(JournalFolderTest, AJournalOnADriveTakenAwayIsSaidAndNothingIsWrittenInItsPlace)
+{
+    const fs::path drive = m_work.root() / "media" / "usb";
+    SmallFileSystem usb(drive, "1m");
+    if (!usb.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Yes};
+    ASSERT_TRUE(changeJournalFolder(home(), drive, prompter));
+    EXPECT_TRUE(fs::exists(drive / "database" / "notes.txt"));
+    usb.unmount();
+    // The bare mount point.
+    EXPECT_THROW(withJournal(home(), std::nullopt), JournalUnavailable);
+    EXPECT_TRUE(fs::is_empty(drive));
 }
 
 TEST_F(JournalFolderTest, TheBackupHoldsTheJournalWhereverItLives)

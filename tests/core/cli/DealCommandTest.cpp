@@ -93,6 +93,31 @@ TEST_F(DealCommand, SavesUnderTheSuggestedNameAndReplacesOnlyWithForce)
     EXPECT_EQ(deal(args + " --force").exitCode, 0);
 }
 
+TEST_F(DealCommand, TwoSavesOfOneNameAtOnceNeverLoseAReading)
+{
+    // Two programs save a reading of the same name at the same moment, round
+    // after round: one of them takes the name, the other is refused, and
+    // every save that said it saved is there.
+    const int rounds = 25;
+    const std::string save = shellQuote(KESTRAVA_CLI) + " --home " +
+                             shellQuote(home.root().string()) +
+                             " deal Three --deck Full --person Anna --save --now \"2024-03-05 "
+                             "14:$m\" >/dev/null 2>&1";
+    const CliResult raced =
+        runProgram("for i in $(seq 1 " + std::to_string(rounds) + "); do m=$(printf %02d $i); " +
+                   save + " --seed 1 & a=$!; " + save +
+                   " --seed 2 & b=$!; wait $a; ra=$?; wait $b; rb=$?; " + "echo \"$ra $rb\"; done");
+    ASSERT_EQ(raced.exitCode, 0) << raced.err;
+    int saved = 0;
+    for (const std::string& round : splitLines(raced.out)) {
+        const int said = (round == "0 1" || round == "1 0") ? 1 : round == "0 0" ? 2 : 0;
+        EXPECT_EQ(said, 1) << "exit statuses: " << round;
+        saved += said;
+    }
+    EXPECT_EQ(splitLines(raced.out).size(), static_cast<std::size_t>(rounds));
+    EXPECT_EQ(listFiles(home.folder().database()).size(), static_cast<std::size_t>(saved));
+}
+
 TEST_F(DealCommand, WritesToTheOutputFileInsteadOfStandardOutput)
 {
     const auto out = home.root() / "reading.srml";

@@ -1,6 +1,8 @@
 #include "CliRunner.h"
 #include "core/TextFile.h"
 #include "core/srml/ReadingDocument.h"
+#include "core/srml/SpreadDocument.h"
+#include "support/SmallFileSystem.h"
 #include "support/StoreFixtures.h"
 #include "support/TempFolder.h"
 
@@ -194,6 +196,95 @@ TEST(ConflictCommands, ConflictsListsTheCopiesAndResolveKeepsWhatItIsTold)
     listed = runProgram(prefix + "conflicts");
     EXPECT_EQ(listed.out, "");
     EXPECT_NE(runProgram(prefix + "resolve Anna --keep both").exitCode, 0);
+}
+
+TEST(ConflictCommands, AReadingWithVersionsIsListedOnceAndARemovedOnesCopiesAreResolved)
+{
+    const TempProgramFolder home;
+    home.writeRaw("database/Anna.srml", "reading");
+    home.writeRaw("database/Anna.sync-conflict-20261212-101010-ABCDEFG.srml", "copy");
+    // Hana was removed on another computer; two of her copies are left.
+    home.writeRaw("database/Hana.sync-conflict-20261201-101010-ABCDEFG.srml", "first");
+    home.writeRaw("database/Hana.sync-conflict-20261202-101010-ABCDEFG.srml", "second");
+    home.writeRaw("database/Zoë.srml", "x");
+    const std::string prefix = "XDG_DATA_HOME=" + shellQuote((home.root() / "data").string()) +
+                               " " + shellQuote(KESTRAVA_CLI) + " --home " +
+                               shellQuote(home.root().string()) + " ";
+    EXPECT_EQ(runProgram(prefix + "list").out,
+              "Anna\t2 versions\nHana\treading removed, 2 versions left\nZoë\n");
+    EXPECT_EQ(runProgram(prefix + "conflicts").out,
+              "Anna.sync-conflict-20261212-101010-ABCDEFG\tAnna\tSyncthing\n"
+              "Hana.sync-conflict-20261201-101010-ABCDEFG\tHana\tSyncthing\treading removed\n"
+              "Hana.sync-conflict-20261202-101010-ABCDEFG\tHana\tSyncthing\treading removed\n");
+
+    // Keeping the later copy makes it the reading; the other goes to the trash.
+    const CliResult kept =
+        runProgram(prefix + "resolve Hana.sync-conflict-20261202-101010-ABCDEFG --keep copy");
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(home.readRaw("database/Hana.srml"), "second");
+    EXPECT_EQ(home.readRaw("data/Trash/files/Hana.sync-conflict-20261201-101010-ABCDEFG.srml"),
+              "first");
+    EXPECT_EQ(runProgram(prefix + "list").out, "Anna\t2 versions\nHana\nZoë\n");
+}
+
+TEST(JournalFolderCommand, ChoosesTheFolderCopyingAndNeverEmptyingTheOneLeft)
+{
+    const TempProgramFolder home;
+    home.writeRaw("database/Here.srml", "here");
+    const TempProgramFolder synced;
+    synced.writeRaw("database/Синхр.srml", "synced");
+    const std::string prefix =
+        shellQuote(KESTRAVA_CLI) + " --home " + shellQuote(home.root().string()) + " ";
+
+    EXPECT_EQ(runProgram(prefix + "journal-folder").out, home.root().string() + "\n");
+    CliResult chosen = runProgram(prefix + "journal-folder " + shellQuote(synced.root().string()));
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_EQ(runProgram(prefix + "journal-folder").out, synced.root().string() + "\n");
+    EXPECT_EQ(runProgram(prefix + "list").out, "Here\nСинхр\n");
+    EXPECT_EQ(home.readRaw("database/Here.srml"), "here");
+
+    synced.writeRaw("database/Later.srml", "later");
+    chosen = runProgram(prefix + "journal-folder --program-folder");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    EXPECT_EQ(runProgram(prefix + "list").out, "Here\nLater\nСинхр\n");
+    // The synced folder keeps every reading for the other computers.
+    EXPECT_EQ(listFiles(synced.root() / "database"),
+              (std::vector<std::string>{"Here.srml", "Later.srml", "Синхр.srml"}));
+    EXPECT_TRUE(std::filesystem::exists(synced.root() / "kestrava-journal.txt"));
+}
+
+TEST(JournalFolderCommand, AnUnmountedJournalIsSaidAndNothingIsWrittenInItsPlace)
+{
+    const TempProgramFolder home;
+    home.makeDeck("Full", 78);
+    SpreadDraft spread;
+    spread.title = "One Card";
+    spread.meanings = {"The card"};
+    spread.positions = {{5, 5}};
+    std::filesystem::create_directories(home.folder().spreads());
+    saveSpread(home.folder(), spread);
+    const std::filesystem::path drive = home.root() / "media" / "usb";
+    SmallFileSystem usb(drive, "1m");
+    if (!usb.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const std::string prefix =
+        shellQuote(KESTRAVA_CLI) + " --home " + shellQuote(home.root().string()) + " ";
+    ASSERT_EQ(runProgram(prefix + "journal-folder " + shellQuote(drive.string())).exitCode, 0);
+    ASSERT_EQ(runProgram(prefix + "deal \"One Card\" --deck Full --save").exitCode, 0);
+    ASSERT_EQ(listFiles(drive / "database").size(), 1u);
+    usb.unmount();
+
+    for (const char* command : {"list", "stats", "deal \"One Card\" --deck Full --save"}) {
+        SCOPED_TRACE(command);
+        const CliResult result = runProgram(prefix + command);
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_NE(result.err.find("holds no journal"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("journal-folder --program-folder"), std::string::npos)
+            << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(drive));
+    EXPECT_NE(runProgram(prefix + "journal-folder").exitCode, 0);
 }
 
 } // namespace

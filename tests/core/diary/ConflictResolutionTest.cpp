@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/diary/HomeTrash.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,12 @@ protected:
         home.writeRaw(std::string("database/") + kCopy + ".srml", "the copy");
     }
 
-    ConflictResolution resolve(KeepVersion keep) const
+    ConflictResolution resolve(KeepVersion keep) const { return resolve(kCopy, keep); }
+
+    ConflictResolution resolve(const std::string& copy, KeepVersion keep) const
     {
-        return resolveConflict(store, kCopy, keep, [this](const fs::path& file) {
-            return trash.moveToTrash(file, DateTime{2026, 12, 13, 10, 11, 12});
+        return resolveConflict(store, copy, keep, [this](const fs::path& file) {
+            return letVersionGo(file, home.folder(), trash, DateTime{2026, 12, 13, 10, 11, 12});
         });
     }
 
@@ -74,18 +77,95 @@ TEST_F(ConflictResolutionTest, KeepingBothGivesTheCopyAFreeName)
     EXPECT_EQ(home.readRaw("database/Anna.srml"), "the reading");
 }
 
-TEST_F(ConflictResolutionTest, NothingChangesWhereTheTrashTakesNothingOrTheNameIsNoCopy)
+TEST_F(ConflictResolutionTest, WithoutATrashTheVersionLetGoIsKeptInTheProgramFolder)
 {
     // A file where the trash's folder should be: no trash.
     home.writeRaw("trash", "not a folder");
-    for (const KeepVersion keep : {KeepVersion::Copy, KeepVersion::Original})
-        EXPECT_THROW(resolve(keep), Error);
-    EXPECT_EQ(home.readRaw("database/Anna.srml"), "the reading");
-    EXPECT_EQ(home.readRaw(std::string("database/") + kCopy + ".srml"), "the copy");
+    const ConflictResolution done = resolve(KeepVersion::Original);
+    EXPECT_FALSE(done.place.inTrash);
+    EXPECT_EQ(done.place.file, home.root() / kLetGoFolderName / (std::string(kCopy) + ".srml"));
+    EXPECT_EQ(home.readRaw(std::string(kLetGoFolderName) + "/" + kCopy + ".srml"), "the copy");
+    EXPECT_EQ(store.list(), std::vector<std::string>{"Anna"});
 
     EXPECT_THROW(resolveConflict(store, "Anna", KeepVersion::Both, {}), Error);
-    fs::remove(home.root() / "database" / "Anna.srml");
-    EXPECT_THROW(resolve(KeepVersion::Both), Error) << "the copy's reading is gone";
+}
+
+TEST_F(ConflictResolutionTest, AJournalOnAnotherFileSystemLetsGoOutsideTheJournalFolder)
+{
+    // The journal is the top of its own file system, where the desktop's
+    // trash would be a folder inside the journal that a sync tool carries.
+    const fs::path journal = home.root() / "usb";
+    SmallFileSystem usb(journal, "1m");
+    if (!usb.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    const ProgramFolder folder(home.root(), journal);
+    fs::create_directories(journal / "database");
+    writeFileAtomically(journal / "database" / "Anna.srml", "the reading");
+    writeFileAtomically(journal / "database" / (std::string(kCopy) + ".srml"), "the copy");
+    const ReadingStore onUsb(folder, Store::Database);
+    const ConflictResolution done =
+        resolveConflict(onUsb, kCopy, KeepVersion::Copy, [&](const fs::path& file) {
+            return letVersionGo(file, folder, trash, DateTime{2026, 12, 13, 10, 11, 12});
+        });
+    EXPECT_FALSE(done.place.inTrash);
+    EXPECT_EQ(readFile(journal / "database" / "Anna.srml"), "the copy");
+    EXPECT_EQ(home.readRaw(std::string(kLetGoFolderName) + "/Anna.srml"), "the reading");
+    // Nothing but the store is in the journal folder.
+    std::vector<std::string> top;
+    for (const auto& entry : fs::directory_iterator(journal))
+        top.push_back(entry.path().filename().string());
+    EXPECT_EQ(top, std::vector<std::string>{"database"});
+}
+
+TEST_F(ConflictResolutionTest, TheCopiesOfARemovedReadingAreResolvedAsItsVersions)
+{
+    // The reading was removed on another computer; two copies are left.
+    const std::string first = "Anna.sync-conflict-20261212-101010-ABCDEFG";
+    const std::string second = "Anna.sync-conflict-20261213-090000-HIJKLMN";
+    struct Case
+    {
+        const char* name;
+        std::string copy;
+        KeepVersion keep;
+        std::string reading; // the bytes of Anna afterwards
+        std::string apart;   // of "Anna (2)", when both stay
+        std::string letGo;   // the bytes let go
+    };
+    const Case cases[] = {
+        {"keep the first", first, KeepVersion::Copy, "first", "", ""},
+        {"keep the one standing for it", second, KeepVersion::Original, "first", "", "second"},
+        {"keep the second", second, KeepVersion::Copy, "second", "", "first"},
+        {"keep both", second, KeepVersion::Both, "first", "second", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder work;
+        work.writeRaw("database/" + first + ".srml", "first");
+        work.writeRaw("database/" + second + ".srml", "second");
+        const ReadingStore orphans(work.folder(), Store::Database);
+        const ConflictResolution done =
+            resolveConflict(orphans, c.copy, c.keep, [&](const fs::path& file) {
+                return letVersionGo(file, work.folder(), HomeTrash(work.root() / "trash"),
+                                    DateTime{2026, 12, 13, 10, 11, 12});
+            });
+        EXPECT_EQ(done.reading, "Anna");
+        EXPECT_EQ(work.readRaw("database/Anna.srml"), c.reading);
+        if (!c.apart.empty()) {
+            EXPECT_EQ(work.readRaw("database/Anna (2).srml"), c.apart);
+        }
+        if (!c.letGo.empty()) {
+            ASSERT_TRUE(done.place.inTrash);
+            EXPECT_EQ(work.readRaw("trash/files/" + done.letGo), c.letGo);
+        }
+    }
+    // The last copy of a removed reading cannot be let go by keeping "the
+    // original": there is none.
+    TempProgramFolder work;
+    work.writeRaw("database/" + first + ".srml", "first");
+    EXPECT_THROW(resolveConflict(ReadingStore(work.folder(), Store::Database), first,
+                                 KeepVersion::Original, {}),
+                 Error);
+    EXPECT_EQ(work.readRaw("database/" + first + ".srml"), "first");
 }
 
 TEST(HomeTrash, ASecondFileOfTheSameNameTakesTheNextFreeName)

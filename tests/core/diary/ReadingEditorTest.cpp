@@ -253,6 +253,22 @@ TEST_F(ReadingEditorTest, SaveChangesWritesOverTheOpenedFileAndAsksWhenItChanged
     EXPECT_THAT(prompter.questions[0], HasSubstr(file.string()));
 }
 
+TEST_F(ReadingEditorTest, SaveChangesOfAReadingRemovedMeanwhileAsksBeforeSavingItAgain)
+{
+    const fs::path file = putDiary("Entry", composeDiary(diaryEntry(3)));
+    open(file);
+    // Removed by another program (or on another computer) while open here.
+    fs::remove(file);
+    prompter.answers = {Answer::No, Answer::Yes};
+    EXPECT_EQ(editor.saveChanges(prompter, home.folder()), DiarySaveOutcome::Declined);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(editor.saveChanges(prompter, home.folder()), DiarySaveOutcome::Saved);
+    EXPECT_EQ(findSection(readLines(file), "PERSON"), Lines{"Anna"});
+    ASSERT_EQ(prompter.questions.size(), 2u);
+    EXPECT_THAT(prompter.questions[0], HasSubstr("was removed since it was opened"));
+    EXPECT_THAT(prompter.questions[0], HasSubstr(file.string()));
+}
+
 TEST_F(ReadingEditorTest, SaveChangesOfANewReadingAsksForAFileEveryTime)
 {
     editor.startFromSpread(readLines(putDiary("Spread", composeDiary(diaryEntry(1)))), deck);

@@ -240,6 +240,55 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const ::testing::TestParamInfo<TrashCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ReadingStoreTest, AReadingGoesWithItsVersionsOrStaysWithThem)
+{
+    const std::vector<std::string> versions = {"Hana.sync-conflict-20261201-101010-ABCDEFG",
+                                               "Hana (conflicted copy 2026-12-02 101010)"};
+    struct Case
+    {
+        const char* name;
+        std::string entry; // what Remove is given
+        Answer answer;
+        std::vector<std::string> left;
+        std::size_t trashed;
+    };
+    const Case cases[] = {
+        {"yes", "Hana", Answer::Yes, {"Other"}, 3},
+        {"no",
+         "Hana",
+         Answer::No,
+         {"Hana (conflicted copy 2026-12-02 101010)", "Hana",
+          "Hana.sync-conflict-20261201-101010-ABCDEFG", "Other"},
+         0},
+        // The reading itself is gone: its first copy stands for it.
+        {"gone reading", versions[1], Answer::Yes, {"Other"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder work;
+        const ReadingStore store(work.folder(), Store::Database);
+        if (c.entry == "Hana")
+            work.writeRaw("database/Hana.srml", "x");
+        for (const std::string& version : versions)
+            work.writeRaw("database/" + version + ".srml", version);
+        work.writeRaw("database/Other.srml", "x");
+        FakeTrash trash{work.root() / "trash", true, {}};
+        ScriptPrompter asked;
+        asked.answers = {c.answer};
+        const Removal removal = store.trash(c.entry, trash.mover(), asked);
+        EXPECT_EQ(store.list(), c.left);
+        ASSERT_EQ(asked.questions.size(), 1u);
+        // Every version is named before anything goes.
+        for (const std::string& version : versions) {
+            if (version != c.entry) {
+                EXPECT_THAT(asked.questions.front(), HasSubstr(version));
+            }
+        }
+        EXPECT_THAT(asked.questions.front(), HasSubstr("all its versions"));
+        EXPECT_EQ(removal.trashed.size(), c.trashed);
+    }
+}
+
 TEST_F(ReadingStoreTest, TrashTakesOneFileAndRefusesWhatIsNoFile)
 {
     for (const char* name : {"a.srml", "b.srml", "notes.txt", "Kept"})

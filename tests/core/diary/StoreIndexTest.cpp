@@ -264,12 +264,13 @@ TEST_F(StoreIndexTest, AConflictCopyIsCountedOnceWithItsReadingAndToolFilesAreNo
     const auto a = index.find("a");
     ASSERT_TRUE(a);
     EXPECT_EQ(index.conflictCopiesOf(*a).size(), 2u);
-    EXPECT_EQ(index.conflictCopies().size(), 2u);
+    EXPECT_EQ(index.conflictCopies().size(), 3u) << "two copies of a, and the one standing for b";
     const auto& copy = index.entries()[*index.find("a.sync-conflict-20261212-101010-ABCDEFG")];
     EXPECT_EQ(copy.versionOf, "a");
     EXPECT_EQ(copy.syncTool, SyncTool::Syncthing);
-    EXPECT_FALSE(
-        index.entries()[*index.find("b (conflicted copy 2026-12-12 101010)")].isConflictCopy());
+    const auto& standIn = index.entries()[*index.find("b (conflicted copy 2026-12-12 101010)")];
+    EXPECT_FALSE(standIn.isConflictCopy());
+    EXPECT_EQ(standIn.readingName(), "b");
 
     EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 0);
@@ -278,11 +279,19 @@ TEST_F(StoreIndexTest, AConflictCopyIsCountedOnceWithItsReadingAndToolFilesAreNo
     index.collectInto(collection);
     EXPECT_EQ(collection.readings.size(), 2u);
 
-    // Once its reading is let go, the copy counts in its place.
+    // Once the reading is removed (on another computer) its first copy in
+    // list order stands for it, the other is its version: counted once.
     std::filesystem::remove(home.root() / "database" / "a.srml");
     index.refresh();
-    EXPECT_EQ(index.monthCounts(2024, 3)[5], 1);
+    const auto standsForA = index.find("a (Laptop's conflicted copy 2026-12-12)");
+    ASSERT_TRUE(standsForA);
+    EXPECT_EQ(index.entries()[*standsForA].standsFor, "a");
+    EXPECT_EQ(index.conflictCopiesOf(*standsForA).size(), 1u);
+    EXPECT_EQ(index.monthCounts(2024, 3)[5], 0);
     EXPECT_EQ(index.monthCounts(2024, 3)[6], 1);
+    ReadingCollection after;
+    index.collectInto(after);
+    EXPECT_EQ(after.readings.size(), 2u);
 }
 
 // What a filter keeps is counted per day, undated and on this day, each

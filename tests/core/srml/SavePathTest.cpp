@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "core/TextFile.h"
+#include "support/SmallFileSystem.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -40,29 +41,7 @@ std::vector<std::string> everyEntry(const fs::path& folder)
     return names;
 }
 
-// A small tmpfs mounted for one test; mounting needs a privilege that a test
-// run may lack, in which case the test is skipped.
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const fs::path& where) : m_where(where)
-    {
-        fs::create_directories(where);
-        m_mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(m_where.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    fs::path m_where;
-    bool m_mounted = false;
-};
+using test::SmallFileSystem;
 
 } // namespace
 

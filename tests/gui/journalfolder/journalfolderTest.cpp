@@ -2,6 +2,7 @@
 
 #include "core/TextFile.h"
 #include "gui/app/GuiPrompter.h"
+#include "gui/app/JournalAtStart.h"
 #include "gui/common/Texts.h"
 #include "support/GuiFixture.h"
 
@@ -9,8 +10,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <deque>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -46,14 +49,16 @@ class JournalFolderTest : public QObject
     Q_OBJECT
 
 private slots:
-    void choosingAnEmptyFolderMovesTheJournalAndOpensItAgain();
+    void choosingAnEmptyFolderCopiesTheJournalAndOpensItAgain();
     void joiningAFolderThatHoldsAJournalKeepsBothComputersReadings();
     void aFailedOrCancelledChoiceChangesNothing();
     void theFolderDialogIsARealOneOpenInTheJournal();
     void thePanelIsReachedAndNamedByKeyboard();
+    void aJournalFolderThatCannotBeUsedAtStartOffersTheWaysOn();
+    void theStartChoicesAreARealBoxNamedAndReachedByKeyboard();
 };
 
-void JournalFolderTest::choosingAnEmptyFolderMovesTheJournalAndOpensItAgain()
+void JournalFolderTest::choosingAnEmptyFolderCopiesTheJournalAndOpensItAgain()
 {
     ProgramFixture fixture;
     addLineDiaryReading(fixture, "Anna.srml");
@@ -76,7 +81,8 @@ void JournalFolderTest::choosingAnEmptyFolderMovesTheJournalAndOpensItAgain()
         QVERIFY(fixture.prompter.messages.empty());
     }
     QVERIFY(fs::exists(synced / "diary" / "Anna.srml"));
-    QVERIFY(!fs::exists(fixture.folder().diary() / "Anna.srml"));
+    // The folder left keeps its readings.
+    QVERIFY(fs::exists(fixture.folder().diary() / "Anna.srml"));
     QCOMPARE(readFile(fixture.folder().xfiles() / kJournalFolderFileName), synced.string() + "\n");
 
     // The window opened again reads the journal where it lives now.
@@ -87,14 +93,21 @@ void JournalFolderTest::choosingAnEmptyFolderMovesTheJournalAndOpensItAgain()
     showPageOf(store);
     QTRY_COMPARE(readingsListed(window.get()), QStringList{QStringLiteral("Boris")});
 
-    // And "Use the Program Folder" takes it back, the files with it.
-    fixture.prompter.answers = {Answer::Yes, Answer::Yes};
+    // And "Use the Program Folder" goes back, copying what it lacks and
+    // leaving the synced folder as it was, for the other computers.
+    writeFileAtomically(synced / "database" / "Later.srml",
+                        readFile(fixture.folder().diary() / "Anna.srml"));
+    fixture.prompter.answers = {Answer::Yes};
     auto* back = widget<QPushButton>(window.get(), "ButtonJournalInProgramFolder");
     showPageOf(back);
     back->setFocus();
     QTest::keyClick(back, Qt::Key_Space);
     QCOMPARE(fixture.reopened, 2);
-    QVERIFY(fs::exists(fixture.folder().diary() / "Anna.srml"));
+    QCOMPARE(fixture.prompter.questions.size(), std::size_t{2});
+    QVERIFY(fs::exists(fixture.folder().database() / "Later.srml"));
+    QVERIFY(fs::exists(synced / "database" / "Later.srml"));
+    QVERIFY(fs::exists(synced / "database" / "Boris.srml"));
+    QVERIFY(fs::exists(synced / "diary" / "Anna.srml"));
     QVERIFY(!fs::exists(fixture.folder().xfiles() / kJournalFolderFileName));
 }
 
@@ -108,8 +121,8 @@ void JournalFolderTest::joiningAFolderThatHoldsAJournalKeepsBothComputersReading
                         readFile(fixture.folder().diary() / "Here.srml"));
     auto window = fixture.start();
     fixture.prompter.files = {synced};
-    // Joined, and this computer's reading left where it is.
-    fixture.prompter.answers = {Answer::No};
+    // Joined, and this computer's reading copied into it.
+    fixture.prompter.answers = {Answer::Yes};
     showPageOf(widget<QPushButton>(window.get(), "ButtonChooseJournalFolder"));
     click(window.get(), "ButtonChooseJournalFolder");
     QCOMPARE(fixture.prompter.questions.size(), std::size_t{1});
@@ -118,7 +131,8 @@ void JournalFolderTest::joiningAFolderThatHoldsAJournalKeepsBothComputersReading
              fixture.prompter.questions[0].c_str());
     QCOMPARE(fixture.reopened, 1);
     QVERIFY(fs::exists(fixture.folder().diary() / "Here.srml"));
-    QVERIFY(!fs::exists(synced / "diary" / "Here.srml"));
+    QVERIFY(fs::exists(synced / "diary" / "Here.srml"));
+    QVERIFY(fs::exists(synced / "diary" / "There.srml"));
     QCOMPARE(withJournal(fixture.folder(), std::nullopt).diary(), synced / "diary");
 }
 
@@ -128,18 +142,18 @@ void JournalFolderTest::aFailedOrCancelledChoiceChangesNothing()
     addLineDiaryReading(fixture, "Anna.srml");
     const fs::path synced = fixture.home().root() / "Sync";
     fs::create_directories(synced);
-    // A file where the diary's folder would go: the move cannot finish.
+    // A file where the diary's folder would go: the copy cannot finish.
     writeFileAtomically(synced / "diary", "in the way");
     auto window = fixture.start();
     showPageOf(widget<QPushButton>(window.get(), "ButtonChooseJournalFolder"));
     fixture.prompter.files = {synced, synced, std::nullopt};
     fixture.prompter.answers = {Answer::Yes, Answer::No};
     click(window.get(), "ButtonChooseJournalFolder"); // fails
-    click(window.get(), "ButtonChooseJournalFolder"); // "No" to the move
+    click(window.get(), "ButtonChooseJournalFolder"); // "No" to the change
     click(window.get(), "ButtonChooseJournalFolder"); // the dialog cancelled
     QCOMPARE(fixture.reopened, 0);
     QCOMPARE(fixture.prompter.messages.size(), std::size_t{1});
-    QVERIFY2(fixture.prompter.messages[0].find("The journal was not moved") != std::string::npos,
+    QVERIFY2(fixture.prompter.messages[0].find("nothing was changed") != std::string::npos,
              fixture.prompter.messages[0].c_str());
     QVERIFY(fs::exists(fixture.folder().diary() / "Anna.srml"));
     QVERIFY(!fs::exists(fixture.folder().xfiles() / kJournalFolderFileName));
@@ -207,6 +221,97 @@ void JournalFolderTest::thePanelIsReachedAndNamedByKeyboard()
                  widget<QWidget>(window.get(), "ButtonJournalInProgramFolder"))
                  ->text(QAccessible::Name),
              QStringLiteral("Use the Program Folder"));
+}
+
+void JournalFolderTest::aJournalFolderThatCannotBeUsedAtStartOffersTheWaysOn()
+{
+    ProgramFixture fixture;
+    const ProgramFolder program(fixture.folder().root());
+    const fs::path unmounted = fixture.home().root() / "media" / "usb";
+    fs::create_directories(unmounted);
+    const fs::path other = fixture.home().root() / "Другая";
+    fs::create_directories(other);
+
+    struct Case
+    {
+        const char* name;
+        std::vector<JournalChoice> choices;
+        std::optional<fs::path> journal; // none: the user quit
+    };
+    const Case cases[] = {
+        {"quit", {JournalChoice::Quit}, std::nullopt},
+        {"program folder for this run", {JournalChoice::UseProgramFolder}, program.root()},
+        // The drive is mounted meanwhile: Try Again finds it.
+        {"try again", {JournalChoice::TryAgain, JournalChoice::TryAgain}, unmounted},
+        {"another folder", {JournalChoice::ChooseAnother}, other},
+    };
+    for (const Case& c : cases) {
+        saveJournalFolder(program, unmounted);
+        fs::remove(unmounted / kJournalMarkName);
+        std::deque<JournalChoice> choices(c.choices.begin(), c.choices.end());
+        QStringList said;
+        ScriptedPrompter prompter;
+        prompter.files = {other};
+        JournalAtStart start(prompter, [&](const QString& message) {
+            said << message;
+            if (std::string(c.name) == "try again" && said.size() == 2)
+                markJournal(unmounted);
+            const JournalChoice next = choices.front();
+            choices.pop_front();
+            return next;
+        });
+        const std::optional<ProgramFolder> settled = start.settle(program, std::nullopt);
+        QVERIFY2(settled.has_value() == c.journal.has_value(), c.name);
+        if (settled)
+            QCOMPARE(settled->journal(), *c.journal);
+        // "For this run" leaves the choice as it was.
+        if (std::string(c.name) == "program folder for this run")
+            QCOMPARE(savedJournalFolder(program), std::optional<fs::path>(unmounted));
+        QVERIFY2(said.front().contains(pathText(unmounted)), c.name);
+        QVERIFY2(said.front().contains(pathText(journalChoiceFile(program))), c.name);
+        // Nothing written into the folder that could not be used.
+        if (std::string(c.name) != "try again")
+            QVERIFY2(fs::is_empty(unmounted), c.name);
+    }
+    // The choice of another folder is saved (the last case).
+    QCOMPARE(savedJournalFolder(program), std::optional<fs::path>(other));
+    QVERIFY(isMarkedJournal(other));
+}
+
+void JournalFolderTest::theStartChoicesAreARealBoxNamedAndReachedByKeyboard()
+{
+    QStringList names;
+    bool reached = true;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        for (const char* name : {"ButtonJournalTryAgain", "ButtonJournalChooseFolder",
+                                 "ButtonJournalProgramFolder", "ButtonJournalQuit"}) {
+            auto* button = box->findChild<QPushButton*>(QString::fromLatin1(name));
+            if (!button)
+                return false;
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            reached = reached && button->focusPolicy() & Qt::TabFocus;
+        }
+        // The default is Try Again; Tab and Space reach the others.
+        auto* program = box->findChild<QPushButton*>(QStringLiteral("ButtonJournalProgramFolder"));
+        program->setFocus();
+        QTest::keyClick(program, Qt::Key_Space);
+        return true;
+    });
+    QCOMPARE(JournalAtStart::askInBox(nullptr, QStringLiteral("The journal folder is not there.")),
+             JournalChoice::UseProgramFolder);
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("Try Again"), QStringLiteral("Choose Another Folder…"),
+                          QStringLiteral("Use the Program Folder for This Run"),
+                          QStringLiteral("Quit")}));
+    QVERIFY(reached);
+    whenModalShows([](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+        return true;
+    });
+    QCOMPARE(JournalAtStart::askInBox(nullptr, QStringLiteral("x")), JournalChoice::Quit);
 }
 
 QTEST_MAIN(JournalFolderTest)

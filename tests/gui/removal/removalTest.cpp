@@ -166,6 +166,8 @@ private slots:
     void versionsComparedAndOneKept_data();
     void versionsComparedAndOneKept();
     void eachCopyComparedOnItsOwn();
+    void aReadingGoesWithItsVersionsOrStaysWithThem();
+    void theCopyLeftOfARemovedReadingBecomesTheReadingAgain();
 };
 
 void RemovalTest::removedReadingsWaitInTheTrash_data()
@@ -581,6 +583,59 @@ void RemovalTest::eachCopyComparedOnItsOwn()
     QVERIFY(fs::exists(fixture.folder().database() / (kCopy + ".srml")));
     QCOMPARE(readingsListed(window.get()),
              (QStringList{QStringLiteral("r1 (2 версии)"), QStringLiteral("r2")}));
+}
+
+void RemovalTest::aReadingGoesWithItsVersionsOrStaysWithThem()
+{
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        const Desktop desktop;
+        ProgramFixture fixture;
+        writeConflict(fixture);
+        auto window = onMyReadings(fixture);
+        clickListEntry(window.get(), "FileListBox1", QStringLiteral("r1 (2 versions)"));
+        fixture.prompter.answers = {answer};
+        click(window.get(), "Button9");
+        QCOMPARE(fixture.prompter.questions.size(), std::size_t{1});
+        // The versions are named before anything goes.
+        QVERIFY2(fixture.prompter.questions[0].find(kCopy) != std::string::npos,
+                 fixture.prompter.questions[0].c_str());
+        const fs::path database = fixture.folder().database();
+        if (answer == Answer::No) {
+            QCOMPARE(readingsListed(window.get()),
+                     (QStringList{QStringLiteral("r1 (2 versions)"), QStringLiteral("r2")}));
+            QVERIFY(fs::exists(database / (kCopy + ".srml")));
+            continue;
+        }
+        // Together in the trash; nothing of r1 is left to stand for it.
+        QCOMPARE(readingsListed(window.get()), QStringList{QStringLiteral("r2")});
+        QVERIFY(fs::exists(desktop.trashed("r1.srml")));
+        QVERIFY(fs::exists(desktop.trashed(kCopy + ".srml")));
+    }
+}
+
+void RemovalTest::theCopyLeftOfARemovedReadingBecomesTheReadingAgain()
+{
+    const Desktop desktop;
+    ProgramFixture fixture;
+    writeConflict(fixture);
+    // r1 was removed on the other computer; its copy was left.
+    const fs::path database = fixture.folder().database();
+    fs::remove(database / "r1.srml");
+    const std::string copyBytes = bytesOf(database / (kCopy + ".srml"));
+    auto window = onMyReadings(fixture);
+    const QString marked = QStringLiteral("r1 (removed; 1 version left)");
+    QCOMPARE(readingsListed(window.get()), (QStringList{marked, QStringLiteral("r2")}));
+    clickListEntry(window.get(), "FileListBox1", marked);
+    QVERIFY(isEnabled(window.get(), "ButtonCompareVersions"));
+    fixture.prompter.answers = {Answer::Yes};
+    click(window.get(), "ButtonCompareVersions");
+    QCOMPARE(fixture.prompter.questions.size(), std::size_t{1});
+    QCOMPARE(readingsListed(window.get()),
+             (QStringList{QStringLiteral("r1"), QStringLiteral("r2")}));
+    QCOMPARE(readingSelected(window.get()), QStringLiteral("r1"));
+    QCOMPARE(bytesOf(database / "r1.srml"), copyBytes);
+    QVERIFY(!fs::exists(database / (kCopy + ".srml")));
+    QVERIFY(fixture.prompter.messages.empty());
 }
 
 QTEST_MAIN(RemovalTest)
