@@ -11,4 +11,15 @@ bool mayReplace(Prompter& prompter, const std::filesystem::path& file)
            Answer::Yes;
 }
 
+std::optional<std::filesystem::path> chooseFileToWrite(Prompter& prompter, std::string_view title,
+                                                       std::string_view filter,
+                                                       const std::filesystem::path& folder,
+                                                       std::string_view fileName)
+{
+    auto file = prompter.chooseSaveFile(title, filter, folder, fileName);
+    if (!file || !mayReplace(prompter, *file))
+        return std::nullopt;
+    return file;
+}
+
 } // namespace kestrava
