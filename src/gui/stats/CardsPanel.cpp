@@ -64,7 +64,6 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
     m_cards->setAccessibleName(tr("Every card: times fallen and reversed"));
 
     m_chart->legend()->setAlignment(Qt::AlignTop);
-    legendAsSeries(m_chart);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(250);
@@ -221,8 +220,10 @@ void CardsPanel::fillChart(const CardStatistics& stats)
     // 79 titles do not fit under 79 bars: the axis names the groups of the
     // catalogue, and a bar tells its title when hovered or clicked.
     auto* cardsAxis = named(new QCategoryAxis, QStringLiteral("AxisStatsCards"));
-    cardsAxis->setRange(-0.5, kCardIdentifiers - 0.5);
-    cardsAxis->setStartValue(-0.5);
+    // The blank card's place runs a little left of its bar, wide enough for its name.
+    constexpr double kBlankPlace = 4.5;
+    cardsAxis->setRange(kBlankCard + 0.5 - kBlankPlace, kCardIdentifiers - 0.5);
+    cardsAxis->setStartValue(kBlankCard + 0.5 - kBlankPlace);
     cardsAxis->append(tr("Blank"), kBlankCard + 0.5);
     cardsAxis->append(tr("Majors"), kMajorCards + 0.5);
     for (int s = 0; s < 4; ++s) {
@@ -247,6 +248,7 @@ void CardsPanel::fillChart(const CardStatistics& stats)
     countAxis->setTickInterval(std::max(1.0, std::ceil(countAxis->max() / 5)));
     countAxis->setLabelFormat(QStringLiteral("%d"));
     countAxis->setLabelsFont(small);
+    legendAsSeries(m_chart);
     m_chart->addAxis(cardsAxis, Qt::AlignBottom);
     m_chart->addAxis(countAxis, Qt::AlignLeft);
     for (QAbstractSeries* series :

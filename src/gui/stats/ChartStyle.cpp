@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
@@ -156,7 +157,13 @@ void styleLine(QLineSeries* line, ChartSeries series)
 
 void legendAsSeries(QChart* chart)
 {
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // A bar's entry keeps the legend's square, which shows its fill.
+    for (QAbstractSeries* series : chart->series()) {
+        if (!qobject_cast<QLineSeries*>(series))
+            continue;
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setShape(QLegend::MarkerShapeFromSeries);
+    }
 }
 
 void sayInsideChart(QChart* chart, const QString& text)

@@ -31,8 +31,9 @@ QColor seriesColour(ChartSeries series);
 void styleBars(QBarSet* set, ChartSeries series);
 void styleLine(QLineSeries* line, ChartSeries series);
 
-// Legend entries drawn as the series are (a line's dash and marker, a bar's
-// pattern), so the legend reads in grey too.
+// Legend entries of the lines drawn as the lines are, with their dash and
+// marker (a bar's entry shows its fill), so the legend reads in grey too.
+// Called once the chart holds its series.
 void legendAsSeries(QChart* chart);
 
 // A chart with nothing to draw says so inside its box; an empty text takes

@@ -57,7 +57,6 @@ MonthsPanel::MonthsPanel(QWidget* parent)
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(200);
     m_chart->legend()->setAlignment(Qt::AlignTop);
-    legendAsSeries(m_chart);
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_note->setWordWrap(true);
     m_note->setAccessibleName(m_note->text());
@@ -146,6 +145,7 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
     shareAxis->setLabelFormat(QStringLiteral("%d%%"));
     shareAxis->setLabelsFont(small);
     shareAxis->setTitleText(tr("Share"));
+    legendAsSeries(m_chart);
     m_chart->addAxis(monthAxis, Qt::AlignBottom);
     m_chart->addAxis(countAxis, Qt::AlignLeft);
     m_chart->addAxis(shareAxis, Qt::AlignRight);

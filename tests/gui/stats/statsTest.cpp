@@ -737,9 +737,9 @@ void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
     QCOMPARE(runs->item(0, 3)->text(), QStringLiteral("2024-02-10"));
     // What chance alone gives stands beside the runs, as on the command line.
     auto* runsCaption = widget<QLabel>(window.get(), "LabelStatsRuns");
-    QVERIFY2(
-        runsCaption->text().contains(QStringLiteral("Runs found: 1; chance alone gives about ")),
-        qPrintable(runsCaption->text()));
+    QVERIFY2(runsCaption->text().contains(
+                 QStringLiteral("Runs found: 3; chance alone gives about 0.1.")),
+             qPrintable(runsCaption->text()));
     QCOMPARE(runsCaption->accessibleName(), runsCaption->text());
 
     // The chosen card lists its readings; Enter loads one onto the Card Table.
