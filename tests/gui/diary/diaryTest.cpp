@@ -544,8 +544,9 @@ void DiaryTest::exportJournalThroughTheSaveDialog()
     fixture.prompter.files.push_back(out / "journal.json");
     fixture.prompter.answers.push_back(Answer::No);
     click(window.get(), "ButtonExportJournal");
-    QCOMPARE(fixture.prompter.questions.back(),
-             (out / "journal.json").string() + " already exists.\nDo you want to replace it?");
+    QCOMPARE(fixture.prompter.questions,
+             std::vector<std::string>{(out / "journal.json").string() +
+                                      " already exists.\nDo you want to replace it?"});
     QCOMPARE(readFile(out / "journal.json"), std::string("[]"));
 
     // Cancelled: nothing is written; a folder in the file's place: the error is told.
