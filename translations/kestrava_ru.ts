@@ -550,10 +550,6 @@
         <translation>Масть</translation>
     </message>
     <message>
-        <source>%1: fell %2 times, %3 reversed</source>
-        <translation>%1: выпала %2 раз, перевёрнутой %3</translation>
-    </message>
-    <message>
         <source>%1, fell: %2</source>
         <translation>%1, выпала: %2</translation>
     </message>
@@ -588,6 +584,22 @@
     <message>
         <source>Position %1</source>
         <translation>Позиция %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fell %n time(s), %2 reversed</source>
+        <translation>
+            <numerusform>%1: выпала %n раз, перевёрнутой %2</numerusform>
+            <numerusform>%1: выпала %n раза, перевёрнутой %2</numerusform>
+            <numerusform>%1: выпала %n раз, перевёрнутой %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No saved readings to count.</source>
+        <translation>Нет сохранённых раскладов.</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Пустые</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1136,10 @@
             <numerusform>%1: %n раскладов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No saved readings to count.</source>
+        <translation>Нет сохранённых раскладов.</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::MyDecksPage</name>
@@ -1458,10 +1474,6 @@
         <translation>%1 и %2</translation>
     </message>
     <message>
-        <source>Readings counted: %1. Two cards of a deck of %2 fall together in a reading of k cards with the chance k(k-1)/(%2·%3); pairs that fell together %4 times or more were tested, p below 0.05 after Holm&apos;s correction for all %5 pairs of the deck.</source>
-        <translation>Учтено раскладов: %1. Две карты колоды из %2 выпадают вместе в раскладе из k карт с вероятностью k(k-1)/(%2·%3); проверены пары, выпавшие вместе %4 раза и больше, с p меньше 0,05 после поправки Холма на все %5 пар колоды.</translation>
-    </message>
-    <message>
         <source>No pair fell together more often than chance.</source>
         <translation>Ни одна пара не выпала вместе чаще, чем случайно.</translation>
     </message>
@@ -1472,10 +1484,6 @@
     <message>
         <source>Listed: the pairs nearest to beyond chance, whether they pass or not.</source>
         <translation>Показаны пары, ближе всех к неслучайным, прошли они проверку или нет.</translation>
-    </message>
-    <message>
-        <source>%1: together %2 times, chance gives %3, p %4</source>
-        <translation>%1: вместе %2 раз, случайно — %3, p %4</translation>
     </message>
     <message>
         <source>%1, together: %2</source>
@@ -1492,6 +1500,38 @@
     <message>
         <source>Readings of %1</source>
         <translation>Расклады с картами %1</translation>
+    </message>
+    <message>
+        <source>Readings counted: %1.</source>
+        <translation>Учтено раскладов: %1.</translation>
+    </message>
+    <message>
+        <source>Two cards of a deck of %1 fall together in a reading of k cards with the chance k(k-1)/(%1·%2).</source>
+        <translation>Две карты колоды из %1 выпадают вместе в раскладе из k карт с вероятностью k(k-1)/(%1·%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pairs that fell together %n time(s) or more were tested.</source>
+        <translation>
+            <numerusform>Проверены пары, выпавшие вместе %n раз и больше.</numerusform>
+            <numerusform>Проверены пары, выпавшие вместе %n раза и больше.</numerusform>
+            <numerusform>Проверены пары, выпавшие вместе %n раз и больше.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A pair passes with p below 0.05 after Holm&apos;s correction on all %Ln pairs of the deck.</source>
+        <translation>
+            <numerusform>Пара проходит с p меньше 0,05 после поправки Холма на все %Ln пару колоды.</numerusform>
+            <numerusform>Пара проходит с p меньше 0,05 после поправки Холма на все %Ln пары колоды.</numerusform>
+            <numerusform>Пара проходит с p меньше 0,05 после поправки Холма на все %Ln пар колоды.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: together %n time(s), chance gives %2, p %3</source>
+        <translation>
+            <numerusform>%1: вместе %n раз, случайно — %2, p %3</numerusform>
+            <numerusform>%1: вместе %n раза, случайно — %2, p %3</numerusform>
+            <numerusform>%1: вместе %n раз, случайно — %2, p %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2007,20 +2047,12 @@
         <translation>Карты, выпавшие подряд</translation>
     </message>
     <message>
-        <source>Readings counted: %1, from a deck of %2 cards. A card falls in a reading of k cards with the chance k/%2; the cards listed fell more often than that, p below 0.05 after Holm&apos;s correction for testing all %2 cards at once.</source>
-        <translation>Учтено раскладов: %1, колода из %2 карт. Карта выпадает в раскладе из k карт с вероятностью k/%2; здесь карты, выпавшие чаще, с p меньше 0,05 после поправки Холма на проверку всех %2 карт сразу.</translation>
-    </message>
-    <message>
         <source>Blank cards that fell: %1, counted apart.</source>
         <translation>Пустых карт выпало: %1, они учтены отдельно.</translation>
     </message>
     <message>
         <source>No card fell more often than chance.</source>
         <translation>Ни одна карта не выпала чаще, чем случайно.</translation>
-    </message>
-    <message>
-        <source>%1: fell %2 times, chance gives %3, p %4</source>
-        <translation>%1: выпала %2 раз, случайно — %3, p %4</translation>
     </message>
     <message>
         <source>%1, fell: %2</source>
@@ -2033,10 +2065,6 @@
     <message>
         <source>%1, p: %2</source>
         <translation>%1, p: %2</translation>
-    </message>
-    <message>
-        <source>%1: %2 readings in a row, from %3 to %4</source>
-        <translation>%1: подряд раскладов: %2, с %3 по %4</translation>
     </message>
     <message>
         <source>%1, in a row: %2</source>
@@ -2057,6 +2085,38 @@
     <message>
         <source>Readings of %1 in a row</source>
         <translation>Расклады подряд с картой %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Readings counted: %1, from a deck of %n card(s). A card falls in a reading of k cards with the chance k/%n; the cards listed fell more often than that, p below 0.05 after Holm&apos;s correction for testing all %n cards at once.</source>
+        <translation>
+            <numerusform>Учтено раскладов: %1, колода из %n карты. Карта выпадает в раскладе из k карт с вероятностью k/%n; здесь карты, выпавшие чаще, с p меньше 0,05 после поправки Холма на проверку всей %n карты сразу.</numerusform>
+            <numerusform>Учтено раскладов: %1, колода из %n карт. Карта выпадает в раскладе из k карт с вероятностью k/%n; здесь карты, выпавшие чаще, с p меньше 0,05 после поправки Холма на проверку всех %n карт сразу.</numerusform>
+            <numerusform>Учтено раскладов: %1, колода из %n карт. Карта выпадает в раскладе из k карт с вероятностью k/%n; здесь карты, выпавшие чаще, с p меньше 0,05 после поправки Холма на проверку всех %n карт сразу.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fell %n time(s), chance gives %2, p %3</source>
+        <translation>
+            <numerusform>%1: выпала %n раз, случайно — %2, p %3</numerusform>
+            <numerusform>%1: выпала %n раза, случайно — %2, p %3</numerusform>
+            <numerusform>%1: выпала %n раз, случайно — %2, p %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n reading(s) in a row, from %2 to %3</source>
+        <translation>
+            <numerusform>%1: %n расклад подряд, с %2 по %3</numerusform>
+            <numerusform>%1: %n расклада подряд, с %2 по %3</numerusform>
+            <numerusform>%1: %n раскладов подряд, с %2 по %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No card came back in three or more readings in a row; chance alone gives about %1 such runs.</source>
+        <translation>Ни одна карта не выпала в трёх и более раскладах подряд; случай сам по себе даёт около %1 таких серий.</translation>
+    </message>
+    <message>
+        <source>Runs found: %1; chance alone gives about %2.</source>
+        <translation>Найдено серий: %1; случай сам по себе даёт около %2.</translation>
     </message>
 </context>
 <context>
@@ -2122,14 +2182,6 @@
         <translation>Нет сохранённых раскладов.</translation>
     </message>
     <message>
-        <source>%1 reading(s) with a date that none of the date-time patterns reads: counted under &quot;All&quot; only.</source>
-        <translation>Раскладов с датой, которую не читает ни один шаблон даты: %1; они учтены только за всё время.</translation>
-    </message>
-    <message>
-        <source>%1 saved reading(s) could not be read and were not counted: %2</source>
-        <translation>Не прочитано и не учтено сохранённых раскладов: %1: %2</translation>
-    </message>
-    <message>
         <source>From:</source>
         <translation>С:</translation>
     </message>
@@ -2184,6 +2236,42 @@
     <message>
         <source>Reading the saved readings…</source>
         <translation>Чтение сохранённых раскладов…</translation>
+    </message>
+    <message>
+        <source>The period ends before it starts: choose a &quot;To:&quot; day on or after the &quot;From:&quot; day.</source>
+        <translation>Период кончается раньше, чем начинается: выберите день «По:» не раньше дня «С:».</translation>
+    </message>
+    <message>
+        <source>No saved reading is of this person.</source>
+        <translation>Нет сохранённых раскладов этого человека.</translation>
+    </message>
+    <message>
+        <source>No saved reading is dated within the period.</source>
+        <translation>Нет сохранённых раскладов, датированных этим периодом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s) dated after today, counted.</source>
+        <translation>
+            <numerusform>%n расклад датирован днём после сегодняшнего, он учтён.</numerusform>
+            <numerusform>%n расклада датированы днями после сегодняшнего, они учтены.</numerusform>
+            <numerusform>%n раскладов датированы днями после сегодняшнего, они учтены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reading(s) with a date that none of the date-time patterns reads: counted under &quot;All&quot; only.</source>
+        <translation>
+            <numerusform>%n расклад с датой, которую не читает ни один шаблон даты; он учтён только за всё время.</numerusform>
+            <numerusform>%n расклада с датой, которую не читает ни один шаблон даты; они учтены только за всё время.</numerusform>
+            <numerusform>%n раскладов с датой, которую не читает ни один шаблон даты; они учтены только за всё время.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved reading(s) could not be read and were not counted: %1</source>
+        <translation>
+            <numerusform>%n сохранённый расклад не прочитан и не учтён: %1</numerusform>
+            <numerusform>%n сохранённых расклада не прочитаны и не учтены: %1</numerusform>
+            <numerusform>%n сохранённых раскладов не прочитаны и не учтены: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

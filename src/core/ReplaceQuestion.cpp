@@ -42,4 +42,15 @@ bool saveNewOrAsk(const fs::path& file, const Lines& lines, const std::function<
     }
 }
 
+std::optional<std::filesystem::path> chooseFileToWrite(Prompter& prompter, std::string_view title,
+                                                       std::string_view filter,
+                                                       const std::filesystem::path& folder,
+                                                       std::string_view fileName)
+{
+    auto file = prompter.chooseSaveFile(title, filter, folder, fileName);
+    if (!file || !mayReplace(prompter, *file))
+        return std::nullopt;
+    return file;
+}
+
 } // namespace kestrava

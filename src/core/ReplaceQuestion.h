@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace kestrava {
 
@@ -20,5 +22,12 @@ bool askReplace(Prompter& prompter, const std::filesystem::path& file);
 // replaced only when `replace()` says so. Returns whether the file was written.
 bool saveNewOrAsk(const std::filesystem::path& file, const Lines& lines,
                   const std::function<bool()>& replace);
+
+// The save dialog, then mayReplace on the file chosen: the file to write, or
+// nothing when the user cancels the dialog or keeps what is there.
+std::optional<std::filesystem::path> chooseFileToWrite(Prompter& prompter, std::string_view title,
+                                                       std::string_view filter,
+                                                       const std::filesystem::path& folder,
+                                                       std::string_view fileName);
 
 } // namespace kestrava

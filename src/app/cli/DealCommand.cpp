@@ -107,8 +107,7 @@ int runDeal(Invocation& in)
     case Compatibility::TooFewCards:
         throw Error(std::string(kTooFewCardsMessage));
     case Compatibility::NotADeck:
-        throw Error("The deck \"" + *request.deck + "\" holds " + preparation.deckSize +
-                    " normal cards; only decks of 22 or 78 cards can be dealt from.");
+        throw Error(notADeckMessage(*request.deck, preparation.deckSize));
     }
     const Shuffle shuffle = buildAndShuffle(preferences, seed);
     request.ids = shuffle.ids;

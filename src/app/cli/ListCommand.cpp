@@ -203,6 +203,21 @@ int runList(Invocation& in)
         printReading(in.out, entry.name, entry.standsFor,
                      count == copies.end() ? 0 : count->second);
     }
+    // A position no reading has finds nothing: the answer says why.
+    if (search.card && search.card->position) {
+        std::size_t most = 0;
+        for (const IndexedReading& entry : index.entries()) {
+            if (entry.counted)
+                most = std::max(most, entry.counted->cards.size());
+        }
+        if (static_cast<std::size_t>(*search.card->position) > most)
+            in.err << "kestrava-cli: no saved reading of "
+                   << (store == Store::Diary ? "diary" : "database") << "/ has a position "
+                   << *search.card->position
+                   << (most == 0 ? std::string(".")
+                                 : "; its spreads have at most " + std::to_string(most) + ".")
+                   << "\n";
+    }
     return 0;
 }
 

@@ -5,9 +5,11 @@
 #include "core/app/StoredSettings.h"
 #include "core/srml/TitleSet.h"
 #include "core/stats/CardStatistics.h"
+#include "core/stats/EmptyAnswers.h"
 #include "core/stats/Patterns.h"
 #include "core/stats/StatsReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -52,9 +54,50 @@ std::string number(const char* format, double value)
     return text;
 }
 
-std::string pText(double p)
+// In the CSV a p too small for a double stays the number it rounds to.
+std::string pCsv(double p)
 {
     return number("%.3g", p);
+}
+
+std::string pText(double p)
+{
+    const std::string text = pValueText(p);
+    return text.front() == '<' ? "p " + text : "p = " + text;
+}
+
+std::string dayText(int day)
+{
+    const DateTime date = dateOfDay(day);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// Why the figures count no reading, in a line.
+std::string noReadingsLine(NoReadings why, const StatsFilter& filter)
+{
+    switch (why) {
+    case NoReadings::InvertedPeriod:
+        break;
+    case NoReadings::EmptyStores:
+        return "No saved readings to count.";
+    case NoReadings::UnknownPerson:
+        return "No saved reading is of the person \"" + filter.person.value_or("") + "\".";
+    case NoReadings::EmptyPeriod: {
+        std::string period = "the period";
+        if (filter.sinceDay && filter.untilDay)
+            period = "the period " + dayText(*filter.sinceDay) + " to " + dayText(*filter.untilDay);
+        else if (filter.sinceDay)
+            period = "the period from " + dayText(*filter.sinceDay);
+        else if (filter.untilDay)
+            period = "the period until " + dayText(*filter.untilDay);
+        return "No saved reading" +
+               std::string(filter.person ? " of \"" + *filter.person + "\"" : "") +
+               " is dated within " + period + ".";
+    }
+    }
+    return "The period ends before it starts.";
 }
 
 std::string csvText(const std::string& text)
@@ -92,7 +135,8 @@ Figure takeFigure(std::vector<std::string>& args)
     return figure;
 }
 
-Lines stalkerLines(const StalkerReport& report, const std::vector<std::string>& titles, bool csv)
+Lines stalkerLines(const StalkerReport& report, const ReadingCollection& collection,
+                   const std::vector<std::string>& titles, bool csv)
 {
     Lines lines;
     if (csv)
@@ -106,11 +150,10 @@ Lines stalkerLines(const StalkerReport& report, const std::vector<std::string>& 
         const std::string expected = number("%.2f", card.expected);
         if (csv)
             lines.push_back(std::to_string(card.card) + "," + csvText(titleOf(titles, card.card)) +
-                            "," + std::to_string(card.count) + "," + expected + "," +
-                            pText(card.p));
+                            "," + std::to_string(card.count) + "," + expected + "," + pCsv(card.p));
         else
             lines.push_back("  " + titleOf(titles, card.card) + ": " + std::to_string(card.count) +
-                            " times, " + expected + " by chance, p = " + pText(card.p));
+                            " times, " + expected + " by chance, " + pText(card.p));
     }
     if (csv)
         return lines;
@@ -118,9 +161,17 @@ Lines stalkerLines(const StalkerReport& report, const std::vector<std::string>& 
                     std::to_string(report.runs.size()) + " (chance alone gives about " +
                     number("%.1f", report.expectedRuns) + ")");
     constexpr std::size_t kRunsShown = 10;
-    for (std::size_t i = 0; i < report.runs.size() && i < kRunsShown; ++i)
-        lines.push_back("  " + titleOf(titles, report.runs[i].card) + ": " +
-                        std::to_string(report.runs[i].readings.size()) + " readings");
+    const auto dateOf = [&](std::size_t reading) {
+        return reading < collection.readings.size() ? collection.readings[reading].dateTime
+                                                    : std::string();
+    };
+    // Two runs of one card tell apart by their dates.
+    for (std::size_t i = 0; i < report.runs.size() && i < kRunsShown; ++i) {
+        const CardRun& run = report.runs[i];
+        lines.push_back("  " + titleOf(titles, run.card) + ": " +
+                        std::to_string(run.readings.size()) + " readings, from " +
+                        dateOf(run.readings.front()) + " to " + dateOf(run.readings.back()));
+    }
     if (report.runs.size() > kRunsShown)
         lines.push_back("  ... and " + std::to_string(report.runs.size() - kRunsShown) + " more");
     if (report.blanks > 0)
@@ -142,35 +193,51 @@ Lines pairLines(const PairReport& report, const std::vector<std::string>& titles
         const std::string expected = number("%.2f", pair.expected);
         if (csv)
             lines.push_back(std::to_string(pair.a) + "," + std::to_string(pair.b) + "," +
-                            std::to_string(pair.count) + "," + expected + "," + pText(pair.p));
+                            std::to_string(pair.count) + "," + expected + "," + pCsv(pair.p));
         else
             lines.push_back("  " + titleOf(titles, pair.a) + " + " + titleOf(titles, pair.b) +
                             ": " + std::to_string(pair.count) + " times, " + expected +
-                            " by chance, p = " + pText(pair.p));
+                            " by chance, " + pText(pair.p));
     }
     return lines;
 }
 
-Lines monthLines(const std::vector<MonthFigures>& months, bool csv)
+// The months as a table: the suits go by the title set's names in the text,
+// and by the program's own in the CSV's header.
+Lines monthLines(const std::vector<MonthFigures>& months, const std::vector<std::string>& suits,
+                 bool csv)
 {
     Lines lines;
-    const char* separator = csv ? "," : "  ";
-    lines.push_back(csv ? "month,readings,majors,wands,cups,swords,pentacles,reversed"
-                        : "month    readings  majors  wands  cups  swords  pentacles  reversed");
-    for (const MonthFigures& m : months) {
-        if (csv) {
+    if (csv) {
+        lines.push_back("month,readings,majors,wands,cups,swords,coins,reversed");
+        for (const MonthFigures& m : months) {
             std::string line = m.label();
             for (const int count :
-                 {m.readings, m.majors, m.wands, m.cups, m.swords, m.pentacles, m.reversed})
-                line += separator + std::to_string(count);
+                 {m.readings, m.majors, m.wands, m.cups, m.swords, m.coins, m.reversed})
+                line += "," + std::to_string(count);
             lines.push_back(line);
-        } else {
-            char text[96];
-            std::snprintf(text, sizeof text, "%s  %8d  %6d  %5d  %4d  %6d  %9d  %8d",
-                          m.label().c_str(), m.readings, m.majors, m.wands, m.cups, m.swords,
-                          m.pentacles, m.reversed);
-            lines.push_back(text);
         }
+        return lines;
+    }
+    std::vector<std::string> headings{"month", "readings", "majors"};
+    for (std::size_t s = 0; s < 4; ++s)
+        headings.push_back(s < suits.size() && !suits[s].empty() ? suits[s]
+                                                                 : "suit " + std::to_string(s + 1));
+    headings.emplace_back("reversed");
+    // Each count right-aligned under its heading, the month as "YYYY-MM".
+    std::string heading = "month  ";
+    for (std::size_t c = 1; c < headings.size(); ++c)
+        heading += "  " + headings[c];
+    lines.push_back(heading);
+    for (const MonthFigures& m : months) {
+        const int counts[] = {m.readings, m.majors, m.wands, m.cups, m.swords, m.coins, m.reversed};
+        std::string line = m.label();
+        for (std::size_t c = 1; c < headings.size(); ++c) {
+            const std::string count = std::to_string(counts[c - 1]);
+            const std::size_t width = std::max(headings[c].size(), count.size());
+            line += "  " + std::string(width - count.size(), ' ') + count;
+        }
+        lines.push_back(line);
     }
     return lines;
 }
@@ -180,14 +247,17 @@ int runStats(Invocation& in)
     if (takeFlag(in.args, "--help")) {
         in.out << "usage: kestrava-cli [--home DIR] stats [--store database|diary|both]\n"
                   "    [--since YYYY-MM-DD] [--until YYYY-MM-DD] [--person NAME]\n"
-                  "    [--stalkers | --pairs | --by-month] [--deck 78|56|22] [--csv]\n\n"
+                  "    [--stalkers | --pairs | --by-month] [--deck 78|56|22] [--csv]\n"
+                  "    [--now \"YYYY-MM-DD HH:MM\"]\n\n"
                   "Counts how often each card fell in the saved readings of database/, diary/\n"
                   "or both (the default): the share of majors, of each suit, of reversed and\n"
                   "blank cards, the five most frequent cards and every card's count.\n"
                   "--since and --until keep the readings dated on or after, and on or before,\n"
                   "that day (a date that none of the three date-time patterns reads is left\n"
-                  "out then). --person keeps the readings of that person (letter case and\n"
-                  "outer blanks do not matter) in every figure. --csv prints the table\n"
+                  "out then); a period that ends before it starts is refused. Readings dated\n"
+                  "after today (the clock's, or --now's) are counted and said so. --person\n"
+                  "keeps the readings of that person (letter case and outer blanks do not\n"
+                  "matter) in every figure. --csv prints the table\n"
                   "card,title,count,reversed with one line per card identifier 0..78.\n\n"
                   "--stalkers  the cards that fell more often than chance, most significant\n"
                   "            first; --csv: card,title,count,expected,p. Chance for a card\n"
@@ -203,12 +273,14 @@ int runStats(Invocation& in)
                   "            tested; p is corrected by Holm's method over every pair of the\n"
                   "            deck (3003 of 78 cards). At most 20 pairs.\n"
                   "--by-month  per month from the first to the last: readings and how many\n"
-                  "            majors, wands, cups, swords, pentacles and reversed cards fell;\n"
-                  "            --csv: month,readings,majors,wands,cups,swords,pentacles,reversed\n"
+                  "            majors, wands, cups, swords, coins and reversed cards fell;\n"
+                  "            --csv: month,readings,majors,wands,cups,swords,coins,reversed\n"
                   "            with month as YYYY-MM.\n"
                   "A card passes when its corrected p is below 0.05. --deck gives n (78, 56\n"
                   "minors or 22 majors; default: the card set of the preferences); blank\n"
                   "cards and cards outside the deck are not tested.\n"
+                  "A p too small for a number (below 1e-300) is written \"p < 1e-300\" in the\n"
+                  "text and 0 in the CSV. When no reading counts, a line says why.\n"
                   "A saved reading that cannot be read is named on stderr and not counted.\n";
         return 0;
     }
@@ -222,9 +294,15 @@ int runStats(Invocation& in)
         filter.sinceDay = takeDay("--since", day);
     if (takeOption(in.args, "--until", day))
         filter.untilDay = takeDay("--until", day);
+    if (invertedPeriod(filter))
+        throw Error("--until " + dayText(*filter.untilDay) + " is before --since " +
+                    dayText(*filter.sinceDay) + ": the period ends before it starts.");
     std::string person;
     if (takeOption(in.args, "--person", person))
         filter.person = person;
+    std::string nowText;
+    const DateTime now =
+        takeOption(in.args, "--now", nowText) ? parseNow(nowText) : SystemClock().now();
     const Figure figure = takeFigure(in.args);
     const bool csv = takeFlag(in.args, "--csv");
 
@@ -246,17 +324,27 @@ int runStats(Invocation& in)
         lines = csv ? statisticsCsv(stats, titles) : statisticsText(stats, titles, suits);
         break;
     case Figure::Stalkers:
-        lines = stalkerLines(stalkerCards(collection, filter, deckSize), titles, csv);
+        lines = stalkerLines(stalkerCards(collection, filter, deckSize), collection, titles, csv);
         break;
     case Figure::Pairs:
         lines = pairLines(cardPairs(collection, filter, deckSize), titles, csv);
         break;
     case Figure::ByMonth:
-        lines = monthLines(withEmptyMonths(monthFigures(collection, filter)), csv);
+        lines = monthLines(withEmptyMonths(monthFigures(collection, filter)), suits, csv);
         break;
     }
     for (const auto& line : lines)
         in.out << line << "\n";
+    // An empty answer says why; notes go to stderr beside a CSV.
+    const auto note = [&](const std::string& text) {
+        (csv ? in.err : in.out) << (csv ? "kestrava-cli: " : "") << text << "\n";
+    };
+    if (const auto why = whyNoReadings(collection, filter))
+        note(noReadingsLine(*why, filter));
+    const int today = dayNumber(now.year, now.month, now.day);
+    if (const int later = readingsAfterToday(collection, filter, today); later > 0)
+        note(std::to_string(later) + (later == 1 ? " reading is" : " readings are") +
+             " dated after today (" + dayText(today) + "); counted.");
     if (stats.undated > 0) {
         const std::string undatedNote =
             std::to_string(stats.undated) +
@@ -265,9 +353,9 @@ int runStats(Invocation& in)
             (filter.dated() || figure == Figure::ByMonth ? "; left out." : "; counted.");
         (csv ? in.err : in.out) << (csv ? "kestrava-cli: " : "") << undatedNote << "\n";
     }
-    const Lines note = malformedNote(stats.malformed);
-    for (std::size_t i = 0; i < note.size(); ++i)
-        in.err << (i == 0 ? "kestrava-cli: " : "") << note[i] << "\n";
+    const Lines malformed = malformedNote(stats.malformed);
+    for (std::size_t i = 0; i < malformed.size(); ++i)
+        in.err << (i == 0 ? "kestrava-cli: " : "") << malformed[i] << "\n";
     return 0;
 }
 

@@ -55,6 +55,12 @@ Compatibility checkCompatibility(std::string_view deckSize, int spreadCards)
     return Compatibility::NotADeck;
 }
 
+std::string notADeckMessage(std::string_view deck, std::string_view deckSize)
+{
+    return "The deck \"" + std::string(deck) + "\" holds " + std::string(deckSize) +
+           " normal cards; only decks of 22 or 78 cards can be dealt from.";
+}
+
 bool isImportWorkFolder(std::string_view name)
 {
     return name.starts_with(".import-") || name.starts_with(".replaced-");

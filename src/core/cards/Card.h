@@ -51,7 +51,7 @@ enum class Compatibility {
     Deal,           // a full deck: deal with the preferences as they stand
     DealMajorsOnly, // a deck of the majors: switch the card set to the 22 majors, then deal
     TooFewCards,    // show kTooFewCardsMessage, deal nothing
-    NotADeck,       // neither kind: nothing happens
+    NotADeck,       // neither kind: say so with notADeckMessage, deal nothing
 };
 
 inline constexpr std::string_view kTooFewCardsMessage =
@@ -61,5 +61,9 @@ inline constexpr std::string_view kTooFewCardsMessage =
 inline constexpr std::string_view kNoDeckMessage = "Please add a deck to the cards folder.";
 
 Compatibility checkCompatibility(std::string_view deckSize, int spreadCards);
+
+// Why a deck of neither kind cannot be dealt from: how many normal cards it
+// holds, and which counts can be dealt.
+std::string notADeckMessage(std::string_view deck, std::string_view deckSize);
 
 } // namespace kestrava

@@ -4,8 +4,10 @@
 #include "core/Numbers.h"
 #include "core/cards/Card.h"
 #include "core/diary/StoreIndex.h"
+#include "core/srml/TitleSet.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrava {
 
@@ -100,6 +102,58 @@ bool anyLineContains(const Lines& lines, std::string_view word)
                        [&](const std::string& line) { return containsWord(line, word); });
 }
 
+// The names each suit goes by, as the titles editor offers them, without a
+// name offered for two suits.
+const std::array<std::vector<std::string>, 4>& suitNames()
+{
+    static const std::array<std::vector<std::string>, 4> names = [] {
+        const char* fields[] = {"EditWands", "EditCups", "EditSwords", "EditCoins"};
+        std::array<std::vector<std::string>, 4> found;
+        for (const auto& [field, suggested] : titleSuggestions()) {
+            for (int s = 0; s < 4; ++s) {
+                if (field == fields[s])
+                    found[static_cast<std::size_t>(s)] = suggested;
+            }
+        }
+        for (auto& suit : found) {
+            std::erase_if(suit, [&](const std::string& name) {
+                return std::count_if(found.begin(), found.end(), [&](const auto& other) {
+                           return std::find(other.begin(), other.end(), name) != other.end();
+                       }) > 1;
+            });
+        }
+        return found;
+    }();
+    return names;
+}
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() &&
+           equalsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+// A minor card's title with its suit called by another of the suit's names:
+// "Ace of Pentacles" for "Ace of Coins".
+bool sameCardOtherSuitName(std::string_view title, int card, std::string_view wanted)
+{
+    if (card <= kMajorCards || card > kAllCards)
+        return false;
+    const auto& names = suitNames()[static_cast<std::size_t>((card - kMajorCards - 1) / 14)];
+    for (const std::string& shown : names) {
+        if (!endsWithIgnoringCase(title, shown))
+            continue;
+        const std::string_view stem = title.substr(0, title.size() - shown.size());
+        for (const std::string& asked : names) {
+            if (wanted.size() == stem.size() + asked.size() &&
+                equalsIgnoringCase(wanted.substr(0, stem.size()), stem) &&
+                endsWithIgnoringCase(wanted, asked))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<int> parseCard(std::string_view text, const std::vector<std::string>& titles)
@@ -113,6 +167,11 @@ std::optional<int> parseCard(std::string_view text, const std::vector<std::strin
     for (std::size_t id = 0; id < titles.size() && id <= static_cast<std::size_t>(kAllCards);
          ++id) {
         if (equalsIgnoringCase(withoutOuterBlanks(titles[id]), wanted))
+            return static_cast<int>(id);
+    }
+    for (std::size_t id = 0; id < titles.size() && id <= static_cast<std::size_t>(kAllCards);
+         ++id) {
+        if (sameCardOtherSuitName(withoutOuterBlanks(titles[id]), static_cast<int>(id), wanted))
             return static_cast<int>(id);
     }
     return std::nullopt;

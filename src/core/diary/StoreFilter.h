@@ -60,7 +60,8 @@ struct CardQuery
 
 // The card a text names: a number 1..78, or a title of `titles` (the card
 // title list, index = card identifier) compared ignoring case and outer
-// blanks; none when the text names no card.
+// blanks, a minor card's suit also by another of the suit's names ("Ace of
+// Pentacles" for "Ace of Coins"); none when the text names no card.
 std::optional<int> parseCard(std::string_view text, const std::vector<std::string>& titles);
 // A query for that card in any orientation and position; none when the text
 // names no card.

@@ -449,7 +449,7 @@ std::vector<MonthFigures> monthFigures(const ReadingCollection& collection,
                 ++month.majors;
                 continue;
             }
-            int* suits[] = {&month.wands, &month.cups, &month.swords, &month.pentacles};
+            int* suits[] = {&month.wands, &month.cups, &month.swords, &month.coins};
             ++*suits[(card - kMajorCards - 1) / 14];
         }
     }

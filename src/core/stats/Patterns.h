@@ -131,7 +131,7 @@ struct MonthFigures
     int wands = 0; // the four suits in the title set's order
     int cups = 0;
     int swords = 0;
-    int pentacles = 0;
+    int coins = 0;
     int reversed = 0; // of the cards that are not blank
 
     // "YYYY-MM"

@@ -44,6 +44,15 @@ std::string shareText(int part, int whole)
     return text;
 }
 
+std::string pValueText(double p)
+{
+    if (p < 1e-300)
+        return "< 1e-300";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", p);
+    return text;
+}
+
 std::vector<ShareLine> shareLines(const CardStatistics& stats,
                                   const std::vector<std::string>& suitNames)
 {

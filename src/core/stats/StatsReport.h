@@ -12,6 +12,10 @@ namespace kestrava {
 // "23.3%": the part of the whole with one decimal; "0.0%" of nothing.
 std::string shareText(int part, int whole);
 
+// A p-value as text: three significant digits; below 1e-300, which a double
+// no longer tells from 0, "< 1e-300".
+std::string pValueText(double p);
+
 // The names the shares go by: "Majors", the four suits as the title set
 // names them, "Reversed", "Blank".
 struct ShareLine

@@ -228,10 +228,8 @@ void HtmlView::waitUntilLoaded()
 void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& folder)
 {
     const auto file =
-        prompter.chooseSaveFile("Save As", "Web Page, HTML only (*.html *.htm)", folder, {});
+        chooseFileToWrite(prompter, "Save As", "Web Page, HTML only (*.html *.htm)", folder, {});
     if (!file)
-        return;
-    if (!mayReplace(prompter, *file))
         return;
     const QString target = pathText(*file);
     // The page's own bytes, as the program wrote them, go through the one save

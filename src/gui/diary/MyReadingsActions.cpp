@@ -1,6 +1,7 @@
 // My Readings' actions on the files of a store: Load, Edit, Remove, Remove
 // All, Compare Versions and Export Journal, and what they tell the user.
 
+#include "core/ReplaceQuestion.h"
 #include "core/diary/ConflictResolution.h"
 #include "core/diary/HomeTrash.h"
 #include "core/stats/JournalExport.h"
@@ -150,8 +151,8 @@ LetGo MyReadingsPage::versionLetGo() const
 void MyReadingsPage::exportJournal()
 {
     guarded(m_state.prompter(), [&] {
-        const auto file = m_state.prompter().chooseSaveFile(
-            toBytes(tr("Export Journal", "the save dialog's title")),
+        const auto file = chooseFileToWrite(
+            m_state.prompter(), toBytes(tr("Export Journal", "the save dialog's title")),
             "CSV, a row per card (*.csv);;JSON, an object per reading (*.json)", {}, "journal.csv");
         if (!file)
             return;

@@ -30,6 +30,10 @@ void ReadingSession::deal(const std::string& question)
         m_state.prompter().tell(kTooFewCardsMessage);
         return;
     case Compatibility::NotADeck:
+        // A deck of any other count cannot be dealt from; the click says why.
+        m_state.prompter().tell(
+            notADeckMessage(m_state.preferences().get().selectedDeck.value_or(std::string()),
+                            preparation.deckSize));
         return;
     case Compatibility::DealMajorsOnly:
     case Compatibility::Deal:

@@ -1,6 +1,7 @@
 #include "gui/shell/MainWindow.h"
 
 #include "core/app/SettingsFile.h"
+#include "core/reference/DeckPage.h"
 #include "core/srml/ReadingDocument.h"
 #include "gui/app/AboutPage.h"
 #include "gui/app/Mnemonics.h"
@@ -424,6 +425,23 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::afterFirstPaint()
 {
     DailyBackup::of(*m_state).runIfDue();
+    // The deck page is written at every start, whether My Decks shows or not,
+    // as a step of its own after the first paint; its view loads it when the
+    // page first shows.
+    QTimer::singleShot(0, this, &MainWindow::writeDeckPage);
+}
+
+void MainWindow::writeDeckPage()
+{
+    const auto deck = m_state->preferences().get().selectedDeck;
+    if (!deck)
+        return;
+    // A page that cannot be built is left as it was, without a word, as
+    // selecting the deck leaves it.
+    try {
+        showDeck(m_state->folder(), *deck, m_state->titleList(), m_state->preferences().get());
+    } catch (const std::exception&) {
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -58,6 +58,8 @@ private:
     void buildPages();
     // The work of the start that can wait until the window has painted.
     void afterFirstPaint();
+    // Writes the selected deck's page, as selecting the deck does.
+    void writeDeckPage();
     // The window's start, after its pages are built; a start whose models
     // failed to load goes no further than the window itself.
     void initialise(bool ready);

@@ -7,6 +7,7 @@
 #include "gui/common/Widgets.h"
 #include "gui/models/AppState.h"
 #include "gui/models/ReadingSession.h"
+#include "gui/stats/ChartStyle.h"
 #include "gui/stats/PatternReadings.h"
 
 #include <QBarSet>
@@ -165,6 +166,13 @@ void CardsPanel::refill()
     fillSpreads();
 }
 
+QString CardsPanel::fellText(int card, const CardCount& count) const
+{
+    return tr("%1: fell %n time(s), %2 reversed", nullptr, count.count)
+        .arg(source().title(card))
+        .arg(count.reversed);
+}
+
 void CardsPanel::fillChart(const CardStatistics& stats)
 {
     m_chart->removeAllSeries();
@@ -173,36 +181,50 @@ void CardsPanel::fillChart(const CardStatistics& stats)
         m_chart->removeAxis(axis);
         delete axis;
     }
+    sayInsideChart(m_chart, stats.readings == 0 ? tr("No saved readings to count.") : QString());
     if (stats.readings == 0)
         return;
 
+    // Blank cards stand apart from the 78, in a colour of their own, left of
+    // the majors and outside the fair-shuffle line.
+    auto* blank = new QBarSet(tr("Blank"));
     auto* normal = new QBarSet(tr("Normal"));
     auto* reversed = new QBarSet(tr("Reversed"));
     int highest = 0;
     for (int card = 0; card < kCardIdentifiers; ++card) {
         const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-        *normal << count.count - count.reversed;
-        *reversed << count.reversed;
+        const bool isBlank = card == kBlankCard;
+        *blank << (isBlank ? count.count : 0);
+        *normal << (isBlank ? 0 : count.count - count.reversed);
+        *reversed << (isBlank ? 0 : count.reversed);
         highest = std::max(highest, count.count);
     }
+    styleBars(normal, ChartSeries::Normal);
+    styleBars(reversed, ChartSeries::Reversed);
+    styleBars(blank, ChartSeries::Blank);
     auto* bars = named(new QStackedBarSeries, QStringLiteral("SeriesStatsCards"));
     bars->append(normal);
     bars->append(reversed);
+    bars->append(blank);
     bars->setBarWidth(0.8);
     m_chart->addSeries(bars);
 
     const double fair = stats.fairCount();
     auto* line = named(new QLineSeries, QStringLiteral("SeriesStatsFair"));
     line->setName(tr("Fair shuffle"));
-    line->append(-0.5, fair);
+    line->append(kBlankCard + 0.5, fair);
     line->append(kCardIdentifiers - 0.5, fair);
+    styleLine(line, ChartSeries::FairShuffle);
     m_chart->addSeries(line);
 
     // 79 titles do not fit under 79 bars: the axis names the groups of the
     // catalogue, and a bar tells its title when hovered or clicked.
     auto* cardsAxis = named(new QCategoryAxis, QStringLiteral("AxisStatsCards"));
-    cardsAxis->setRange(-0.5, kCardIdentifiers - 0.5);
-    cardsAxis->setStartValue(0.5);
+    // The blank card's place runs a little left of its bar, wide enough for its name.
+    constexpr double kBlankPlace = 4.5;
+    cardsAxis->setRange(kBlankCard + 0.5 - kBlankPlace, kCardIdentifiers - 0.5);
+    cardsAxis->setStartValue(kBlankCard + 0.5 - kBlankPlace);
+    cardsAxis->append(tr("Blank"), kBlankCard + 0.5);
     cardsAxis->append(tr("Majors"), kMajorCards + 0.5);
     for (int s = 0; s < 4; ++s) {
         QString name = static_cast<std::size_t>(s) < source().suits.size()
@@ -226,6 +248,7 @@ void CardsPanel::fillChart(const CardStatistics& stats)
     countAxis->setTickInterval(std::max(1.0, std::ceil(countAxis->max() / 5)));
     countAxis->setLabelFormat(QStringLiteral("%d"));
     countAxis->setLabelsFont(small);
+    legendAsSeries(m_chart);
     m_chart->addAxis(cardsAxis, Qt::AlignBottom);
     m_chart->addAxis(countAxis, Qt::AlignLeft);
     for (QAbstractSeries* series :
@@ -240,12 +263,8 @@ void CardsPanel::fillChart(const CardStatistics& stats)
             QToolTip::hideText();
             return;
         }
-        const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
         QToolTip::showText(QCursor::pos(),
-                           tr("%1: fell %2 times, %3 reversed")
-                               .arg(source().title(card))
-                               .arg(count.count)
-                               .arg(count.reversed),
+                           fellText(card, stats.cards[static_cast<std::size_t>(card)]),
                            m_chartView);
     });
 }
@@ -263,9 +282,7 @@ void CardsPanel::fillCards(const CardStatistics& stats)
         const QString name = source().title(card);
         auto* titleItem = new QTableWidgetItem(name);
         titleItem->setData(kCardRole, card);
-        titleItem->setData(
-            Qt::AccessibleTextRole,
-            tr("%1: fell %2 times, %3 reversed").arg(name).arg(count.count).arg(count.reversed));
+        titleItem->setData(Qt::AccessibleTextRole, fellText(card, count));
         auto* fell = new QTableWidgetItem(QString::number(count.count));
         fell->setData(Qt::AccessibleTextRole, tr("%1, fell: %2").arg(name).arg(count.count));
         auto* reversed = new QTableWidgetItem(QString::number(count.reversed));
@@ -292,10 +309,7 @@ void CardsPanel::showCard(int card)
     const CardStatistics stats =
         counted ? counted->stats : computeStatistics(*source().collection, chosen);
     const CardCount& count = stats.cards[static_cast<std::size_t>(card)];
-    m_cardCaption->setText(tr("%1: fell %2 times, %3 reversed")
-                               .arg(source().title(card))
-                               .arg(count.count)
-                               .arg(count.reversed));
+    m_cardCaption->setText(fellText(card, count));
     m_cardCaption->setAccessibleName(m_cardCaption->text());
     m_readings->setAccessibleName(m_cardCaption->text());
     m_readings->clear();

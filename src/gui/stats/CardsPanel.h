@@ -40,6 +40,8 @@ protected:
 
 private:
     void fillChart(const CardStatistics& stats);
+    // "The Tower: fell 3 time(s), 1 reversed", in the words of the language.
+    QString fellText(int card, const CardCount& count) const;
     // The table of every card with its counts, which Enter lists the readings of.
     void fillCards(const CardStatistics& stats);
     void showCard(int card);

@@ -3,6 +3,7 @@
 #include "core/stats/StatsReport.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
+#include "gui/stats/ChartStyle.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -27,7 +28,7 @@ constexpr int kShares = 6;
 
 std::pair<int, int> shareOf(const MonthFigures& month, int share)
 {
-    const int suits[] = {month.wands, month.cups, month.swords, month.pentacles};
+    const int suits[] = {month.wands, month.cups, month.swords, month.coins};
     if (share == 0)
         return {month.majors, month.cards};
     if (share <= 4)
@@ -86,9 +87,18 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
         delete axis;
     }
     if (months.empty()) {
-        m_chartView->setAccessibleDescription(tr("No dated readings in the period."));
+        // Nothing counted at all, or readings that no month holds.
+        const bool none =
+            source().counted
+                ? source().counted->stats.readings == 0
+                : computeStatistics(*source().collection, source().filter).readings == 0;
+        const QString empty =
+            none ? tr("No saved readings to count.") : tr("No dated readings in the period.");
+        sayInsideChart(m_chart, empty);
+        m_chartView->setAccessibleDescription(empty);
         return;
     }
+    sayInsideChart(m_chart, QString());
 
     auto* readings = new QBarSet(tr("Readings"));
     QStringList labels;
@@ -98,6 +108,7 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
         labels << QString::fromStdString(month.label());
         highest = std::max(highest, month.readings);
     }
+    styleBars(readings, ChartSeries::Readings);
     auto* bars = named(new QBarSeries, QStringLiteral("SeriesStatsMonthReadings"));
     bars->append(readings);
     m_chart->addSeries(bars);
@@ -111,6 +122,8 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
         for (std::size_t i = 0; i < months.size(); ++i)
             line->append(static_cast<double>(i), percent(shareOf(months[i], share)));
         line->setPointsVisible(months.size() < 40);
+        styleLine(line,
+                  static_cast<ChartSeries>(static_cast<int>(ChartSeries::MajorsShare) + share));
         m_chart->addSeries(line);
         lines << line;
     }
@@ -132,6 +145,7 @@ void MonthsPanel::fillChart(const std::vector<MonthFigures>& months)
     shareAxis->setLabelFormat(QStringLiteral("%d%%"));
     shareAxis->setLabelsFont(small);
     shareAxis->setTitleText(tr("Share"));
+    legendAsSeries(m_chart);
     m_chart->addAxis(monthAxis, Qt::AlignBottom);
     m_chart->addAxis(countAxis, Qt::AlignLeft);
     m_chart->addAxis(shareAxis, Qt::AlignRight);

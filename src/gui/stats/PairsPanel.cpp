@@ -4,7 +4,6 @@
 #include "gui/stats/PatternReadings.h"
 
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -80,14 +79,16 @@ void PairsPanel::refill()
         m_report = cardPairs(*from.collection, from.filter, from.deckSize, options);
 
     QStringList note;
-    note << tr("Readings counted: %1. Two cards of a deck of %2 fall together in a reading of k "
-               "cards with the chance k(k-1)/(%2·%3); pairs that fell together %4 times or more "
-               "were tested, p below 0.05 after Holm's correction for all %5 pairs of the deck.")
-                .arg(m_report.readings)
+    note << tr("Readings counted: %1.").arg(m_report.readings)
+         << tr("Two cards of a deck of %1 fall together in a reading of k cards with the chance "
+               "k(k-1)/(%1·%2).")
                 .arg(m_report.deckSize)
                 .arg(m_report.deckSize - 1)
-                .arg(options.minimumCount)
-                .arg(QLocale().toString(static_cast<qulonglong>(m_report.pairsInDeck)));
+         << tr("Pairs that fell together %n time(s) or more were tested.", nullptr,
+               options.minimumCount)
+         << tr("A pair passes with p below 0.05 after Holm's correction on all %Ln pairs of the "
+               "deck.",
+               nullptr, static_cast<int>(m_report.pairsInDeck));
     if (m_report.pairs.empty())
         note << (options.significantOnly ? tr("No pair fell together more often than chance.")
                                          : tr("No pair fell together often enough to be tested."));
@@ -106,10 +107,8 @@ void PairsPanel::refill()
         m_pairs->setItem(
             at, 0,
             figureCell(QStringLiteral("%1 + %2").arg(from.title(pair.a), from.title(pair.b)),
-                       tr("%1: together %2 times, chance gives %3, p %4")
-                           .arg(name)
-                           .arg(pair.count)
-                           .arg(expectedText(pair.expected), probabilityText(pair.p)),
+                       tr("%1: together %n time(s), chance gives %2, p %3", nullptr, pair.count)
+                           .arg(name, expectedText(pair.expected), probabilityText(pair.p)),
                        false));
         m_pairs->setItem(at, 1,
                          figureCell(QString::number(pair.count),

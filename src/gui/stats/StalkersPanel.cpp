@@ -5,6 +5,7 @@
 #include "gui/stats/PatternReadings.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -13,10 +14,9 @@ namespace kestrava {
 StalkersPanel::StalkersPanel(AppState& state, QWidget* parent)
     : PatternPanel(parent), m_note(makeLabel(QStringLiteral("LabelStatsStalkersNote"), {}, this)),
       m_cards(named(new QTableWidget(this), QStringLiteral("GridStatsStalkers"))),
-      m_runsCaption(makeLabel(QStringLiteral("LabelStatsRuns"),
-                              tr("Came back in a row: cards that fell in three or more "
-                                 "readings of the period one after another, by date."),
-                              this)),
+      m_runsIntro(tr("Came back in a row: cards that fell in three or more readings of the "
+                     "period one after another, by date.")),
+      m_runsCaption(makeLabel(QStringLiteral("LabelStatsRuns"), m_runsIntro, this)),
       m_runs(named(new QTableWidget(this), QStringLiteral("GridStatsRuns"))),
       m_readingsCaption(makeLabel(QStringLiteral("LabelStatsStalkerReadings"),
                                   tr("Choose a card to list its readings; Enter loads one."),
@@ -62,11 +62,11 @@ void StalkersPanel::refill()
                             : stalkerCards(*from.collection, from.filter, from.deckSize);
 
     QStringList note;
-    note << tr("Readings counted: %1, from a deck of %2 cards. A card falls in a reading of k "
-               "cards with the chance k/%2; the cards listed fell more often than that, p below "
-               "0.05 after Holm's correction for testing all %2 cards at once.")
-                .arg(m_report.readings)
-                .arg(m_report.deckSize);
+    note << tr("Readings counted: %1, from a deck of %n card(s). A card falls in a reading of "
+               "k cards with the chance k/%n; the cards listed fell more often than that, p "
+               "below 0.05 after Holm's correction for testing all %n cards at once.",
+               nullptr, m_report.deckSize)
+                .arg(m_report.readings);
     if (m_report.blanks > 0)
         note << tr("Blank cards that fell: %1, counted apart.").arg(m_report.blanks);
     if (m_report.cards.empty())
@@ -81,13 +81,12 @@ void StalkersPanel::refill()
         const CardPattern& card = m_report.cards[row];
         const QString name = from.title(card.card);
         const int at = static_cast<int>(row);
-        m_cards->setItem(at, 0,
-                         figureCell(name,
-                                    tr("%1: fell %2 times, chance gives %3, p %4")
-                                        .arg(name)
-                                        .arg(card.count)
-                                        .arg(expectedText(card.expected), probabilityText(card.p)),
-                                    false));
+        m_cards->setItem(
+            at, 0,
+            figureCell(name,
+                       tr("%1: fell %n time(s), chance gives %2, p %3", nullptr, card.count)
+                           .arg(name, expectedText(card.expected), probabilityText(card.p)),
+                       false));
         m_cards->setItem(
             at, 1,
             figureCell(QString::number(card.count), tr("%1, fell: %2").arg(name).arg(card.count)));
@@ -116,10 +115,8 @@ void StalkersPanel::refill()
         const int at = static_cast<int>(row);
         m_runs->setItem(at, 0,
                         figureCell(name,
-                                   tr("%1: %2 readings in a row, from %3 to %4")
-                                       .arg(name)
-                                       .arg(length)
-                                       .arg(first, last),
+                                   tr("%1: %n reading(s) in a row, from %2 to %3", nullptr, length)
+                                       .arg(name, first, last),
                                    false));
         m_runs->setItem(
             at, 1,
@@ -127,7 +124,19 @@ void StalkersPanel::refill()
         m_runs->setItem(at, 2, figureCell(first, tr("%1, from: %2").arg(name, first), false));
         m_runs->setItem(at, 3, figureCell(last, tr("%1, to: %2").arg(name, last), false));
     }
-    m_runsCaption->setVisible(true);
+    // What chance alone gives beside what was found, as the command line says it.
+    const QString chance = QLocale().toString(m_report.expectedRuns, 'f', 1);
+    const QString runs =
+        m_report.runs.empty()
+            ? tr("No card came back in three or more readings in a row; chance alone gives "
+                 "about %1 such runs.")
+                  .arg(chance)
+            : tr("Runs found: %1; chance alone gives about %2.")
+                  .arg(m_report.runs.size())
+                  .arg(chance);
+    m_runsCaption->setText(m_runsIntro + QLatin1Char(' ') + runs);
+    m_runsCaption->setAccessibleName(m_runsCaption->text());
+    m_runs->setVisible(!m_report.runs.empty());
     m_readings->showNothing(m_readingsCaption->text());
 }
 

@@ -32,6 +32,8 @@ private:
     StalkerReport m_report;
     QLabel* m_note;
     QTableWidget* m_cards;
+    // What "came back in a row" means; the caption adds what was found.
+    QString m_runsIntro;
     QLabel* m_runsCaption;
     QTableWidget* m_runs;
     QLabel* m_readingsCaption;

@@ -70,6 +70,9 @@ CountedFigures countFigures(const CountRequest& request)
     const StatsFilter& filter = figures.filter;
 
     figures.stats = computeStatistics(collection, filter);
+    if (figures.stats.readings == 0)
+        figures.noReadings = whyNoReadings(collection, filter);
+    figures.afterToday = readingsAfterToday(collection, filter, request.today);
     figures.spreads = spreadNames(collection, filter);
     if (std::find(figures.spreads.begin(), figures.spreads.end(), request.spread) !=
         figures.spreads.end())

@@ -2,6 +2,7 @@
 
 #include "core/diary/StoreIndex.h"
 #include "core/stats/CardStatistics.h"
+#include "core/stats/EmptyAnswers.h"
 #include "core/stats/Patterns.h"
 
 #include <QObject>
@@ -64,6 +65,8 @@ struct CountRequest
     // gone), and the card whose readings it lists.
     std::string spread;
     std::optional<int> card;
+    // Today, days since 1970: what "dated after today" is after.
+    int today = 0;
 };
 
 // Every figure the page and its panels show, counted from one request.
@@ -78,6 +81,10 @@ struct CountedFigures
     // The persons of the chosen stores.
     std::vector<std::string> persons;
     CardStatistics stats;
+    // Why no reading counts, when none does.
+    std::optional<NoReadings> noReadings;
+    // The readings counted that are dated after today.
+    int afterToday = 0;
     std::vector<std::string> spreads;
     // The spread counted per position (empty without spreads), and its positions.
     std::string spread;

@@ -277,6 +277,8 @@ void StatisticsPage::count()
     request.pairs = m_pairs->options();
     request.spread = m_cardsPanel->chosenSpread();
     request.card = m_cardsPanel->chosenCard();
+    const DateTime now = m_state.clock().now();
+    request.today = dayNumber(now.year, now.month, now.day);
     m_count->start(std::move(request));
 }
 
@@ -355,16 +357,35 @@ void StatisticsPage::showFigures()
     QStringList note;
     if (stats.readings == 0)
         note << tr("No saved readings to count.");
+    // An empty answer says why.
+    if (m_figures->noReadings) {
+        switch (*m_figures->noReadings) {
+        case NoReadings::InvertedPeriod:
+            note << tr("The period ends before it starts: choose a \"To:\" day on or after the "
+                       "\"From:\" day.");
+            break;
+        case NoReadings::EmptyStores:
+            break;
+        case NoReadings::UnknownPerson:
+            note << tr("No saved reading is of this person.");
+            break;
+        case NoReadings::EmptyPeriod:
+            note << tr("No saved reading is dated within the period.");
+            break;
+        }
+    }
+    if (m_figures->afterToday > 0)
+        note << tr("%n reading(s) dated after today, counted.", nullptr, m_figures->afterToday);
     if (stats.undated > 0)
-        note << tr("%1 reading(s) with a date that none of the date-time patterns reads: counted "
-                   "under \"All\" only.")
-                    .arg(stats.undated);
+        note << tr("%n reading(s) with a date that none of the date-time patterns reads: counted "
+                   "under \"All\" only.",
+                   nullptr, stats.undated);
     if (!stats.malformed.empty()) {
         QStringList names;
         for (const MalformedReading& bad : stats.malformed)
             names << storeName(bad.store) + QLatin1Char('/') + toQt(bad.entry);
-        note << tr("%1 saved reading(s) could not be read and were not counted: %2")
-                    .arg(stats.malformed.size())
+        note << tr("%n saved reading(s) could not be read and were not counted: %1", nullptr,
+                   static_cast<int>(stats.malformed.size()))
                     .arg(names.join(QStringLiteral(", ")));
     }
     m_note->setText(note.join(QLatin1Char('\n')));

@@ -324,8 +324,9 @@ std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QStri
     std::error_code error;
     if (!desktop.isEmpty() && std::filesystem::is_directory(toPath(desktop), error))
         folder = toPath(desktop);
-    return m_state.prompter().chooseSaveFile(toBytes(title), filter, folder,
-                                             toBytes(m_name->text()));
+    // Every export asks before it replaces a file, as every other save does.
+    return chooseFileToWrite(m_state.prompter(), toBytes(title), filter, folder,
+                             toBytes(m_name->text()));
 }
 
 void CardTablePage::saveRtf()
@@ -355,12 +356,9 @@ void CardTablePage::showReport()
 void CardTablePage::savePdf()
 {
     guarded(m_state.prompter(), [this] {
-        Prompter& prompter = m_state.prompter();
         const auto file =
             chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
         if (!file)
-            return;
-        if (!mayReplace(prompter, *file))
             return;
         showReport();
         // The engine prints on its own time; one print at a time.
@@ -402,8 +400,6 @@ void CardTablePage::screenshot()
         const auto file = chooseExportFile(tr("Screenshot", "the save dialog's title"),
                                            "KAJPEG Image File (*.jpg)");
         if (!file)
-            return;
-        if (!mayReplace(m_state.prompter(), *file))
             return;
         m_state.session().picture().saveJpeg(*file);
     });

@@ -73,7 +73,8 @@ private:
     void reloadHtmlViews();
     void showReport();
     // The save dialog of an export: on the desktop when there is one, with
-    // the reading's name proposed.
+    // the reading's name proposed; a file that exists is replaced only when
+    // the user says so.
     std::optional<std::filesystem::path> chooseExportFile(const QString& title,
                                                           std::string_view filter);
 

@@ -200,7 +200,8 @@ TEST_F(PatternsCommand, StalkersArePlantedCardsMostSignificantFirst)
     EXPECT_NE(text.out.find("  The Star: 10 times, 0.38 by chance, p = "), std::string::npos)
         << text.out;
     // Anna's readings are every third day: the Star fell in ten in a row.
-    EXPECT_NE(text.out.find("in a row: 1 (chance alone gives about 0.0)\n  The Star: 10 readings"),
+    EXPECT_NE(text.out.find("in a row: 1 (chance alone gives about 0.0)\n  The Star: 10 readings, "
+                            "from 2024-01-01, 10-00 to 2024-01-28, 10-00\n"),
               std::string::npos)
         << text.out;
 }
@@ -256,7 +257,7 @@ TEST_F(PatternsCommand, MonthsAcrossAYearBoundary)
     for (const Case& c : cases) {
         const CliResult result = run(std::string("stats --by-month --csv ") + c.arguments);
         ASSERT_EQ(result.exitCode, 0) << c.arguments << ": " << result.err;
-        Lines expected{"month,readings,majors,wands,cups,swords,pentacles,reversed"};
+        Lines expected{"month,readings,majors,wands,cups,swords,coins,reversed"};
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
         EXPECT_EQ(splitLines(result.out), expected) << c.arguments;
         EXPECT_EQ(result.err.find("1 reading has a date that none of the date-time patterns "
@@ -264,6 +265,105 @@ TEST_F(PatternsCommand, MonthsAcrossAYearBoundary)
                   c.undated)
             << c.arguments << ": " << result.err;
     }
+}
+
+TEST_F(PatternsCommand, AnEmptyAnswerSaysWhy)
+{
+    writePlantedJournal();
+    // Dated after the day taken as today.
+    write(Store::Database, "later", {{16, 17, 18}, "2024-02-10, 10-00", "Anna", {}, {}});
+    const std::string now = " --now '2024-02-01 12:00'";
+    struct Case
+    {
+        std::string arguments;
+        bool onStderr; // beside a CSV, and where nothing else is printed
+        std::string says;
+    };
+    const Case cases[] = {
+        {"stats --person Nobody", false, "Readings: 0\n"},
+        {"stats --person Nobody", false, "\nNo saved reading is of the person \"Nobody\".\n"},
+        {"stats --person Nobody --csv", true,
+         "kestrava-cli: No saved reading is of the person \"Nobody\".\n"},
+        {"stats --since 2025-06-01", false,
+         "No saved reading is dated within the period from 2025-06-01."},
+        {"stats --since 2023-01-01 --until 2023-12-31 --person boris --by-month", false,
+         "No saved reading of \"boris\" is dated within the period 2023-01-01 to 2023-12-31."},
+        {"stats --store diary --stalkers", false, "No saved readings to count."},
+        {"stats" + now, false, "1 reading is dated after today (2024-02-01); counted."},
+        {"stats --pairs --csv" + now, true, "kestrava-cli: 1 reading is dated after today"},
+        {"list --card 'The Tower' --position 40", true,
+         "kestrava-cli: no saved reading of database/ has a position 40; its spreads have at "
+         "most 3."},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << c.arguments << ": " << result.err;
+        EXPECT_NE((c.onStderr ? result.err : result.out).find(c.says), std::string::npos)
+            << c.arguments << "\n"
+            << result.out << result.err;
+    }
+    // Readings counted today and before: no word of later ones.
+    EXPECT_EQ(run("stats --now '2024-03-01 12:00'").out.find("after today"), std::string::npos);
+
+    // A period that ends before it starts is refused.
+    for (const char* figure : {"", " --stalkers", " --by-month --csv"}) {
+        const CliResult result =
+            run(std::string("stats --since 2026-06-01 --until 2025-06-01") + figure);
+        EXPECT_NE(result.exitCode, 0) << figure;
+        EXPECT_TRUE(result.out.empty()) << figure;
+        EXPECT_NE(result.err.find("kestrava-cli: --until 2025-06-01 is before --since 2026-06-01: "
+                                  "the period ends before it starts."),
+                  std::string::npos)
+            << figure << result.err;
+    }
+}
+
+TEST_F(PatternsCommand, OneNameForTheSuitOutAndEitherIn)
+{
+    Lines titles = readLines(home.root() / "titles/default.srml");
+    titles[26] = "Coins";
+    titles[27] = "Ace";
+    titles[41] = "of";
+    home.writeLines("titles/default.srml", titles);
+    write(Store::Database, "coins", {{65, 2}, "2024-03-05, 14-07", "Anna", {}, {}});
+    write(Store::Database, "other", {{64, 2}, "2024-03-06, 14-07", "Anna", {}, {}});
+    for (const char* card : {"'Ace of Coins'", "'ace of pentacles'", "' ACE OF DISKS '", "65"}) {
+        const CliResult result = run(std::string("list --card ") + card);
+        EXPECT_EQ(result.exitCode, 0) << card << ": " << result.err;
+        EXPECT_EQ(result.out, "coins\n") << card;
+    }
+    // Another suit's name is no name of this one.
+    EXPECT_NE(run("list --card 'ace of swords'").exitCode, 0);
+
+    const CliResult months = run("stats --by-month");
+    ASSERT_EQ(months.exitCode, 0) << months.err;
+    EXPECT_EQ(splitLines(months.out).front(),
+              "month    readings  majors  T23  T24  T25  Coins  reversed");
+    EXPECT_EQ(splitLines(months.out).at(1),
+              "2024-03         2       2    0    0    1      1         0");
+    for (const char* arguments :
+         {"stats --by-month", "stats --by-month --csv", "stats", "stats --help"}) {
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.out.find("entacle"), std::string::npos) << arguments << "\n" << result.out;
+    }
+}
+
+TEST_F(PatternsCommand, APValueBelowWhatADoubleHoldsIsSaidSo)
+{
+    // The Star in each of 300 readings of three cards: p is far below 1e-300.
+    for (int i = 0; i < 300; ++i)
+        write(Store::Database, "r" + std::to_string(i),
+              {{17, 1 + i % 16, 23 + i % 50},
+               formatDateTime("yyyy-mm-dd, 10-00", dateOfDay(dayNumber(2020, 1, 1) + i)),
+               "Anna",
+               {},
+               {}});
+    const CliResult text = run("stats --stalkers");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_NE(text.out.find("  The Star: 300 times, 11.54 by chance, p < 1e-300\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("p = 0\n"), std::string::npos) << text.out;
 }
 
 TEST_F(PatternsCommand, WrongStatsOptionsAreRefused)

@@ -504,7 +504,7 @@ TEST(MonthFigures, CountsPerMonthAcrossAYearBoundary)
     struct Expected
     {
         const char* label;
-        int readings, cards, blanks, majors, wands, cups, swords, pentacles, reversed;
+        int readings, cards, blanks, majors, wands, cups, swords, coins, reversed;
     };
     const Expected expected[] = {
         {"2023-12", 2, 4, 0, 3, 0, 0, 0, 1, 2},
@@ -522,7 +522,7 @@ TEST(MonthFigures, CountsPerMonthAcrossAYearBoundary)
         EXPECT_EQ(m.wands, e.wands) << e.label;
         EXPECT_EQ(m.cups, e.cups) << e.label;
         EXPECT_EQ(m.swords, e.swords) << e.label;
-        EXPECT_EQ(m.pentacles, e.pentacles) << e.label;
+        EXPECT_EQ(m.coins, e.coins) << e.label;
         EXPECT_EQ(m.reversed, e.reversed) << e.label;
     }
     const std::vector<MonthFigures> filled = withEmptyMonths(months);

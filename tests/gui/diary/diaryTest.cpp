@@ -539,6 +539,16 @@ void DiaryTest::exportJournalThroughTheSaveDialog()
     QVERIFY2(rows.at(4).rfind("\"Beta, \"\"quoted\"\"\",diary,", 0) == 0, rows.at(4).c_str());
     QVERIFY(window->statusBar()->currentMessage().contains(QStringLiteral("journal.CSV")));
 
+    // A file that is there is replaced only when the user says so.
+    fixture.home().writeRaw("out/journal.json", "[]");
+    fixture.prompter.files.push_back(out / "journal.json");
+    fixture.prompter.answers.push_back(Answer::No);
+    click(window.get(), "ButtonExportJournal");
+    QCOMPARE(fixture.prompter.questions,
+             std::vector<std::string>{(out / "journal.json").string() +
+                                      " already exists.\nDo you want to replace it?"});
+    QCOMPARE(readFile(out / "journal.json"), std::string("[]"));
+
     // Cancelled: nothing is written; a folder in the file's place: the error is told.
     const auto before = std::distance(std::filesystem::directory_iterator(out),
                                       std::filesystem::directory_iterator());
@@ -550,6 +560,7 @@ void DiaryTest::exportJournalThroughTheSaveDialog()
     QVERIFY(fixture.prompter.messages.empty());
     std::filesystem::create_directories(out / "taken.csv");
     fixture.prompter.files.push_back(out / "taken.csv");
+    fixture.prompter.answers.push_back(Answer::Yes);
     click(window.get(), "ButtonExportJournal");
     QCOMPARE(fixture.prompter.messages.size(), std::size_t{1});
     QVERIFY(std::filesystem::is_directory(out / "taken.csv"));

@@ -206,7 +206,7 @@ void KeyflowsTest::everyCardsCountsAreATableAndEnterListsItsReadings()
     QCOMPARE(cards->item(6, 1)->text(), QStringLiteral("1"));
     QCOMPARE(cards->item(60, 1)->text(), QStringLiteral("0"));
     const QString title = cards->item(5, 0)->text();
-    QCOMPARE(cellSays(cards, 5, 0), QStringLiteral("%1: fell 3 times, 1 reversed").arg(title));
+    QCOMPARE(cellSays(cards, 5, 0), QStringLiteral("%1: fell 3 time(s), 1 reversed").arg(title));
     QCOMPARE(cellSays(cards, 5, 1), QStringLiteral("%1, fell: 3").arg(title));
     QCOMPARE(cellSays(cards, 5, 2), QStringLiteral("%1, reversed: 1").arg(title));
 
@@ -224,9 +224,9 @@ void KeyflowsTest::everyCardsCountsAreATableAndEnterListsItsReadings()
     press(Qt::Key_Return);
     QCOMPARE(readings->topLevelItemCount(), 3);
     QCOMPARE(widget<QLabel>(window.get(), "LabelStatsCard")->text(),
-             QStringLiteral("%1: fell 3 times, 1 reversed").arg(title));
+             QStringLiteral("%1: fell 3 time(s), 1 reversed").arg(title));
     QCOMPARE(spoken(readings)->text(QAccessible::Name),
-             QStringLiteral("%1: fell 3 times, 1 reversed").arg(title));
+             QStringLiteral("%1: fell 3 time(s), 1 reversed").arg(title));
 }
 
 void KeyflowsTest::theStatisticsFiguresAreSpoken()

@@ -52,6 +52,8 @@ private slots:
     void deckOfTheMajorsOnly_data();
     void deckOfTheMajorsOnly();
     void withoutAnyDeckTheUserIsAskedForOne();
+    void aDeckOfNeitherSizeSaysWhyItCannotBeDealt_data();
+    void aDeckOfNeitherSizeSaysWhyItCannotBeDealt();
     void downloadMoreSpreadsOpensTheSite();
     void layoutNumbersStandCentred_data();
     void layoutNumbersStandCentred();
@@ -279,6 +281,32 @@ void ReadingTest::withoutAnyDeckTheUserIsAskedForOne()
     auto* noDeck = widget<QLabel>(window.get(), "LabelNoDeck");
     QVERIFY(noDeck->isVisibleTo(window->pages()->widget(MainWindow::MyDecks)));
     QCOMPARE(noDeck->text(), QString::fromLatin1(kNoDeckMessage.data()));
+}
+
+void ReadingTest::aDeckOfNeitherSizeSaysWhyItCannotBeDealt_data()
+{
+    QTest::addColumn<int>("cards");
+    QTest::newRow("a file left over: 79") << 79;
+    QTest::newRow("a card missing: 77") << 77;
+}
+
+void ReadingTest::aDeckOfNeitherSizeSaysWhyItCannotBeDealt()
+{
+    QFETCH(int, cards);
+    ProgramFixture fixture;
+    fixture.addDeck("Odd", cards);
+    const auto window = fixture.start();
+    window->pages()->setCurrentIndex(MainWindow::MyDecks);
+    clickListEntry(window.get(), "FileListBox2", QStringLiteral("Odd"));
+    window->pages()->setCurrentIndex(MainWindow::NewReading);
+    clickListEntry(window.get(), "ListBox3", QStringLiteral("Three Cards"));
+    click(window.get(), "Button2");
+
+    QCOMPARE(fixture.prompter.messages,
+             std::vector<std::string>{"The deck \"Odd\" holds " + std::to_string(cards) +
+                                      " normal cards; only decks of 22 or 78 cards can be dealt "
+                                      "from."});
+    QVERIFY(!window->pages()->isTabVisible(MainWindow::CardTable));
 }
 
 void ReadingTest::downloadMoreSpreadsOpensTheSite()

@@ -1,3 +1,4 @@
+#include "core/TextFile.h"
 #include "gui/common/HtmlView.h"
 #include "gui/models/AppState.h"
 #include "gui/models/StoreIndexModel.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +130,8 @@ class ShellTest : public QObject
     Q_OBJECT
 
 private slots:
+    // First: it looks at what the process has loaded.
+    void theDeckPageIsWrittenAtEveryStart();
     void aPageBuiltLateShowsWhatItShowsBuiltAtStart_data();
     void aPageBuiltLateShowsWhatItShowsBuiltAtStart();
     void theStoresAreReadWhenAPageFirstNeedsThem_data();
@@ -205,6 +209,30 @@ void ShellTest::aPageBuiltLateShowsWhatItShowsBuiltAtStart()
     for (int line = 0; line < std::min(builtEarly.size(), builtLate.size()); ++line)
         QCOMPARE(builtLate[line], builtEarly[line]);
     QCOMPARE(builtLate.size(), builtEarly.size());
+}
+
+// A start that never shows My Decks writes the selected deck's page all the
+// same, after the first paint and without the browser engine; it is the
+// page My Decks writes.
+void ShellTest::theDeckPageIsWrittenAtEveryStart()
+{
+    ProgramFixture fixture;
+    fixture.everyPage = false;
+    const std::filesystem::path page = fixture.folder().cards() / "preview.srml";
+    std::filesystem::remove(page);
+    const auto window = fixture.start();
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(page), 5000);
+    const std::string atStart = readFile(page);
+    QVERIFY(!window->pages()->widget(MainWindow::MyDecks)->findChild<QAbstractButton*>());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("kestrava-web"));
+
+    std::filesystem::remove(page);
+    window->pages()->setCurrentIndex(MainWindow::MyDecks);
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(page), 5000);
+    QCOMPARE(readFile(page), atStart);
+    QVERIFY(atStart.find("<title>Full") != std::string::npos);
 }
 
 void ShellTest::theStoresAreReadWhenAPageFirstNeedsThem_data()

@@ -53,12 +53,15 @@ QStackedBarSeries* barsOf(MainWindow* window)
     return nullptr;
 }
 
-// The heights of a card's bar: its normal part and its reversed part.
+// The heights of a card's bar: its normal part and its reversed part (a
+// blank card's bar stands in a set of its own, the third).
 std::pair<int, int> barOf(MainWindow* window, int card)
 {
     QStackedBarSeries* bars = barsOf(window);
-    if (!bars || bars->count() != 2)
+    if (!bars || bars->count() != 3)
         return {-1, -1};
+    if (card == 0)
+        return {static_cast<int>(bars->barSets().at(2)->at(0)), 0};
     return {static_cast<int>(bars->barSets().at(0)->at(card)),
             static_cast<int>(bars->barSets().at(1)->at(card))};
 }
@@ -82,6 +85,51 @@ void clickBar(MainWindow* window, int card)
         chart->mapToPosition(QPointF(card, (normal + reversed) / 2.0), barsOf(window));
     const QPoint at = view->mapFromScene(chart->mapToScene(inChart));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
+// What tells a series apart from the others of its chart: its colour, and
+// what shows in grey (a bar's fill pattern, a line's dash and marker).
+struct SeriesLook
+{
+    QString name;
+    QColor colour;
+    QString pattern;
+};
+
+QList<SeriesLook> looksOf(QChart* chart)
+{
+    QList<SeriesLook> looks;
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets())
+                looks.push_back({set->label(), set->brush().color(),
+                                 QStringLiteral("%1 %2")
+                                     .arg(set->brush().style())
+                                     .arg(set->brush().texture().cacheKey())});
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            QStringList dashes;
+            for (const qreal dash : line->pen().dashPattern())
+                dashes << QString::number(dash);
+            looks.push_back({line->name(), line->pen().color(),
+                             QStringLiteral("%1 %2 %3")
+                                 .arg(line->pen().style())
+                                 .arg(dashes.join(QLatin1Char(',')))
+                                 .arg(line->lightMarker().cacheKey())});
+        }
+    }
+    return looks;
+}
+
+void verifyEachLookOfItsOwn(const QList<SeriesLook>& looks, qsizetype count)
+{
+    QCOMPARE(looks.size(), count);
+    for (qsizetype a = 0; a < looks.size(); ++a) {
+        for (qsizetype b = a + 1; b < looks.size(); ++b) {
+            const QString pair = looks[a].name + QStringLiteral(" / ") + looks[b].name;
+            QVERIFY2(looks[a].colour != looks[b].colour, qPrintable(pair));
+            QVERIFY2(looks[a].pattern != looks[b].pattern, qPrintable(pair));
+        }
+    }
 }
 
 QStringList rowsOf(QTreeWidget* tree)
@@ -241,7 +289,90 @@ private slots:
     void tabGoesThroughTheChoicesIntoTheFiguresAndOn();
     void readingsChangedFromOutsideAreCountedWhileShown();
     void quickChangesEndWithTheFiguresOfTheLast();
+    void everySeriesHasAColourAndAPatternOfItsOwn();
+    void emptyAndInvertedPeriodsSayWhy();
 };
+
+void StatsTest::everySeriesHasAColourAndAPatternOfItsOwn()
+{
+    ProgramFixture fixture;
+    writeFourReadings(fixture.home());
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    counted(window.get());
+
+    // Cards: normal, reversed, blank and the fair shuffle.
+    const QList<SeriesLook> cards = looksOf(chartOf(window.get()));
+    verifyEachLookOfItsOwn(cards, 4);
+    // The blank card has a bar of its own, under a name of its own, left of
+    // the fair-shuffle line.
+    QCOMPARE(cards[2].name, QStringLiteral("Blank"));
+    QCOMPARE(barOf(window.get(), 0), std::make_pair(1, 0));
+    QCOMPARE(barsOf(window.get())->barSets().at(0)->at(0), 0.0);
+    for (QAbstractSeries* series : chartOf(window.get())->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            QCOMPARE(line->at(0).x(), 0.5);
+    }
+
+    // Months: the readings, majors, the four suits and reversed.
+    showTab(window.get(), kMonthsTab);
+    verifyEachLookOfItsOwn(
+        looksOf(widget<QChartView>(window.get(), "ChartViewStatsMonths")->chart()), 7);
+}
+
+void StatsTest::emptyAndInvertedPeriodsSayWhy()
+{
+    ProgramFixture fixture;
+    writeFourReadings(fixture.home());
+    // Dated after today (5 March 2024).
+    writeReading(fixture.home(), Store::Diary, "Next week", laid({{3}}).on("2024-03-12"));
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    counted(window.get());
+    auto* note = widget<QLabel>(window.get(), "LabelStatsNote");
+    QCOMPARE(note->text(), QStringLiteral("1 reading(s) dated after today, counted."));
+
+    const auto chartSays = [&](const char* chart) {
+        return widget<QChartView>(window.get(), chart)->chart()->title();
+    };
+    QCOMPARE(chartSays("ChartViewStats"), QString());
+    choosePeriod(window.get(), kFromTo);
+    auto* from = widget<QDateEdit>(window.get(), "DateEditStatsFrom");
+    auto* to = widget<QDateEdit>(window.get(), "DateEditStatsTo");
+    struct Case
+    {
+        QDate from;
+        QDate to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {QDate(2022, 1, 1), QDate(2022, 12, 31),
+         "No saved readings to count.\nNo saved reading is dated within the period."},
+        {QDate(2024, 3, 1), QDate(2023, 3, 1),
+         "No saved readings to count.\nThe period ends before it starts: choose a \"To:\" day "
+         "on or after the \"From:\" day."},
+    };
+    for (const Case& c : cases) {
+        // The days as the calendar pop-up sets them.
+        from->setDate(c.from);
+        to->setDate(c.to);
+        counted(window.get());
+        QCOMPARE(note->text(), QString::fromUtf8(c.says));
+        showTab(window.get(), kCardsTab);
+        QCOMPARE(chartSays("ChartViewStats"), QStringLiteral("No saved readings to count."));
+        showTab(window.get(), kMonthsTab);
+        QCOMPARE(chartSays("ChartViewStatsMonths"), QStringLiteral("No saved readings to count."));
+    }
+    // Counted again, the charts say nothing over their figures.
+    from->setDate(QDate(2024, 1, 1));
+    to->setDate(QDate(2024, 3, 31));
+    counted(window.get());
+    QCOMPARE(chartSays("ChartViewStatsMonths"), QString());
+    showTab(window.get(), kCardsTab);
+    QCOMPARE(chartSays("ChartViewStats"), QString());
+    QCOMPARE(note->text(), QStringLiteral("1 reading(s) dated after today, counted."));
+    QVERIFY(fixture.prompter.messages.empty());
+}
 
 void StatsTest::scopeAndPeriodChangeTheSeries()
 {
@@ -260,9 +391,10 @@ void StatsTest::scopeAndPeriodChangeTheSeries()
     // The groups of the catalogue under the bars, the suits by the title set's names.
     auto* groups = qobject_cast<QCategoryAxis*>(axes.front());
     QVERIFY(groups);
-    QCOMPARE(
-        groups->categoriesLabels(),
-        QString::fromLatin1("Majors,Title 23,Title 24,Title 25,Title 26").split(QLatin1Char(',')));
+    QCOMPARE(groups->categoriesLabels(),
+             QString::fromLatin1("Blank,Majors,Title 23,Title 24,Title 25,Title 26")
+                 .split(QLatin1Char(',')));
+    QCOMPARE(groups->endValue(QStringLiteral("Blank")), 0.5);
     QCOMPARE(groups->endValue(QStringLiteral("Majors")), 22.5);
     QCOMPARE(groups->endValue(QStringLiteral("Title 26")), 78.5);
 
@@ -310,7 +442,7 @@ void StatsTest::clickingABarListsItsReadings()
                  QStringLiteral("Yesterday | Diary | 04-03-2024 | 2"),
              }));
     QCOMPARE(widget<QLabel>(window.get(), "LabelStatsCard")->text(),
-             QStringLiteral("Title 5: fell 3 times, 1 reversed"));
+             QStringLiteral("Title 5: fell 3 time(s), 1 reversed"));
 
     clickBar(window.get(), 7);
     QCOMPARE(rowsOf(readings),
@@ -329,6 +461,8 @@ void StatsTest::anEmptyStoreShowsAnEmptyChartAndANote()
     openStatistics(window.get());
     counted(window.get());
     QVERIFY(chartOf(window.get())->series().isEmpty());
+    // The empty chart says so inside its box.
+    QCOMPARE(chartOf(window.get())->title(), QStringLiteral("No saved readings to count."));
     auto* note = widget<QLabel>(window.get(), "LabelStatsNote");
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("No saved readings to count."));
@@ -601,6 +735,12 @@ void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
     QCOMPARE(runs->item(0, 1)->text(), QStringLiteral("10"));
     QCOMPARE(runs->item(0, 2)->text(), QStringLiteral("2024-02-01"));
     QCOMPARE(runs->item(0, 3)->text(), QStringLiteral("2024-02-10"));
+    // What chance alone gives stands beside the runs, as on the command line.
+    auto* runsCaption = widget<QLabel>(window.get(), "LabelStatsRuns");
+    QVERIFY2(runsCaption->text().contains(
+                 QStringLiteral("Runs found: 3; chance alone gives about 0.1.")),
+             qPrintable(runsCaption->text()));
+    QCOMPARE(runsCaption->accessibleName(), runsCaption->text());
 
     // The chosen card lists its readings; Enter loads one onto the Card Table.
     QTest::mouseClick(stalkers->viewport(), Qt::LeftButton, {},
@@ -619,8 +759,8 @@ void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
     QVERIFY(pairs->rowCount() >= 1);
     QCOMPARE(pairs->item(0, 0)->text(), QStringLiteral("Title 5 + Title 6"));
     QCOMPARE(pairs->item(0, 1)->text(), QStringLiteral("6"));
-    QCOMPARE(pairs->item(0, 0)->data(Qt::AccessibleTextRole).toString().left(37),
-             QStringLiteral("Title 5 and Title 6: together 6 times"));
+    QCOMPARE(pairs->item(0, 0)->data(Qt::AccessibleTextRole).toString().left(39),
+             QStringLiteral("Title 5 and Title 6: together 6 time(s)"));
     QTest::mouseClick(pairs->viewport(), Qt::LeftButton, {},
                       pairs->visualItemRect(pairs->item(0, 1)).center());
     QCOMPARE(widget<QTreeWidget>(window.get(), "TreeStatsPairReadings")->topLevelItemCount(), 6);
@@ -631,6 +771,12 @@ void StatsTest::aPlantedCardComesBackAndAPlantedPairComesFirst()
     showTab(window.get(), kComingBackTab);
     QCOMPARE(stalkers->rowCount(), 0);
     QCOMPARE(runs->rowCount(), 0);
+    // No runs: a sentence says so, in place of an empty table.
+    QVERIFY(!runs->isVisible());
+    QVERIFY2(runsCaption->text().endsWith(
+                 QStringLiteral("No card came back in three or more readings in a row; chance "
+                                "alone gives about 0.0 such runs.")),
+             qPrintable(runsCaption->text()));
     QVERIFY(widget<QLabel>(window.get(), "LabelStatsStalkersNote")
                 ->text()
                 .contains(QStringLiteral("No card fell more often than chance.")));
@@ -710,6 +856,12 @@ void StatsTest::russianFigures()
     const auto window = fixture.start();
     openStatistics(window.get());
     counted(window.get());
+    // Counts take the Russian plural forms.
+    QCOMPARE(widget<QTableWidget>(window.get(), "GridStatsCards")
+                 ->item(13, 0)
+                 ->data(Qt::AccessibleTextRole)
+                 .toString(),
+             QStringLiteral(u"Title 13: выпала 3 раза, перевёрнутой 1"));
     auto* tabs = widget<QTabWidget>(window.get(), "TabWidgetStats");
     QCOMPARE(tabs->tabText(kComingBackTab), QStringLiteral(u"Возвращаются"));
     QCOMPARE(tabs->tabText(kMonthsTab), QStringLiteral(u"По месяцам"));

@@ -1,5 +1,6 @@
 #include "core/TextFile.h"
 #include "core/jpeg/JpegFile.h"
+#include "gui/app/GuiPrompter.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
 #include "gui/models/AppState.h"
@@ -8,7 +9,9 @@
 #include "gui/table/CardTablePage.h"
 #include "support/GuiFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <sys/stat.h>
 
 using namespace kestrava;
@@ -134,6 +138,9 @@ private slots:
     void nameBoxDropsRestrictedSymbols();
     void saveRtf_data();
     void saveRtf();
+    void saveRtfAsksBeforeReplacing_data();
+    void saveRtfAsksBeforeReplacing();
+    void saveRtfAsksInTheRealQuestionBox();
     void screenshot_data();
     void screenshot();
     void saveHtmlShowsAndSavesTheExportPage();
@@ -259,6 +266,83 @@ void TableTest::saveRtf()
         QVERIFY(readFile(target).starts_with("{\\rtf1"));
     // A file that cannot be written is reported, not passed over.
     QCOMPARE(fixture.prompter.messages.size(), error ? 1u : 0u);
+}
+
+void TableTest::saveRtfAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("No") << int(Answer::No) << false;
+    QTest::newRow("Cancel") << int(Answer::Cancel) << false;
+    QTest::newRow("Yes") << int(Answer::Yes) << true;
+}
+
+void TableTest::saveRtfAsksBeforeReplacing()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    ProgramFixture fixture;
+    const auto window = dealt(fixture);
+    const std::string name = "существующий.rtf";
+    fixture.home().writeRaw(name, "{}");
+    const auto target = fixture.home().root() / name;
+    fixture.prompter.files.push_back(target);
+    fixture.prompter.answers.push_back(static_cast<Answer>(answer));
+    click(window.get(), "ButtonSaveRTF");
+
+    QCOMPARE(
+        fixture.prompter.questions,
+        std::vector<std::string>{target.string() + " already exists.\nDo you want to replace it?"});
+    if (replaced)
+        QVERIFY(readFile(target).starts_with("{\\rtf1"));
+    else
+        QCOMPARE(readFile(target), std::string("{}"));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+// The save dialog from the script, the question in the program's own box.
+class RealQuestions : public ScriptedPrompter
+{
+public:
+    GuiPrompter real;
+    Answer ask(std::string_view question) override
+    {
+        questions.emplace_back(question);
+        return real.ask(question);
+    }
+};
+
+void TableTest::saveRtfAsksInTheRealQuestionBox()
+{
+    ProgramFixture fixture;
+    RealQuestions prompter;
+    fixture.realPrompter = &prompter;
+    const auto window = dealt(fixture);
+    prompter.real.setParent(window.get());
+    const std::string name = "существующий.rtf";
+    fixture.home().writeRaw(name, "{}");
+    const auto target = fixture.home().root() / name;
+    prompter.files.push_back(target);
+    QString asked;
+    QString caption;
+    auto* answer = new QTimer(window.get());
+    answer->setInterval(10);
+    connect(answer, &QTimer::timeout, window.get(), [&, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answer->stop();
+        asked = box->text();
+        caption = box->windowTitle();
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    answer->start();
+    click(window.get(), "ButtonSaveRTF");
+
+    QCOMPARE(caption, QStringLiteral("What to do?"));
+    QCOMPARE(asked,
+             pathText(target) + QStringLiteral(" already exists.\nDo you want to replace it?"));
+    QCOMPARE(readFile(target), std::string("{}"));
 }
 
 void TableTest::screenshot_data()
