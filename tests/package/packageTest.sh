@@ -54,7 +54,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time >"$scratch/entries.txt"
 expect_equal "$(awk '{ print $4, $5 }' "$scratch/entries.txt" | sort -u | wc -l)" 1 \
     "the number of distinct file times"
 ! grep -rlF -e "$build" -e "$root" "$unpacked" || fail "the package names a folder of the build"
-files_kib="$(du -sk --apparent-size "$unpacked" | cut -f1)"
+files_kib="$(find "$unpacked" -type f -printf '%s\n' | awk '{ s += $1 } END { print int((s + 1023) / 1024) }')"
 installed_kib="$(dpkg-deb -f "$deb" Installed-Size)"
 [ "$installed_kib" -ge "$files_kib" ] && [ "$installed_kib" -le $((files_kib * 21 / 20 + 64)) ] ||
     fail "Installed-Size is $installed_kib KiB for $files_kib KiB of files"
