@@ -11,7 +11,8 @@
 //   bench_paint_watch TITLE SECONDS PROGRAM [ARGUMENTS...]
 //
 // Prints one line: mapped=… stamp=… last_paint=… screen_paint=… (seconds)
-// pss_mib=… processes=…
+// pss_mib=… processes=…; with PAINT_WATCH_VERBOSE set, each change seen on
+// standard error.
 
 #include "Pss.h"
 
@@ -177,6 +178,8 @@ int main(int argc, char* argv[])
         return 77;
     }
     XSetErrorHandler(ignoreErrors);
+    // PAINT_WATCH_VERBOSE: every change seen, on standard error.
+    const bool verbose = std::getenv("PAINT_WATCH_VERBOSE") != nullptr;
     ::setenv("KESTRAVA_PAINT_STAMP", "1", 1);
 
     int pipeEnds[2];
@@ -226,12 +229,16 @@ int main(int argc, char* argv[])
                 if (shot.hash != lastHash) {
                     lastHash = shot.hash;
                     lastPaint = now;
+                    if (verbose)
+                        std::fprintf(stderr, "window changed at %.3f s\n", now);
                 }
                 painted = painted || !shot.plain;
                 const unsigned long long areaHash = hashOfArea(display, frameArea(display, window));
                 if (areaHash != lastAreaHash) {
                     lastAreaHash = areaHash;
                     screenPaint = now;
+                    if (verbose)
+                        std::fprintf(stderr, "screen changed at %.3f s\n", now);
                 }
                 if (painted && stamp >= 0 && now - lastPaint >= 0.1 && now - screenPaint >= 0.1)
                     break;
