@@ -250,7 +250,9 @@ void loadEngineModule(QObject* context, std::function<void()> ready)
     prepare(state);
     state.linking = std::async(std::launch::async, [files = state.files] {
         std::vector<Linked> tried = linkFirst(files);
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &wakeWaiting, Qt::QueuedConnection);
+        // An application that has ended meanwhile has no one waiting.
+        if (QCoreApplication* application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(application, &wakeWaiting, Qt::QueuedConnection);
         return tried;
     });
 }
