@@ -3,6 +3,10 @@
 // the key, click or page switch until the window has painted the change
 // (the handler, then a synchronous repaint of the whole window).
 // Run headless: QT_QPA_PLATFORM=offscreen build/bench/window_timings [READINGS]
+// (default 10,000). With "--first-shows" the pages are built on their first
+// show as the program builds them, and each first show is timed; "--first
+// PAGE" (e.g. Tools) shows that page first, "--statistics" opens Tools on
+// Statistics.
 // With "--hold SECONDS" (and "--language RU") the window stays up afterwards
 // on My Readings with the calendar open, for a screenshot. With
 // "--daily-backup" the option "Back up the journal once a day" is on: the
@@ -219,13 +223,29 @@ int main(int argc, char** argv)
         idle.start();
         spinUntil([&] { return idle.elapsed() > 3000; });
         Stalls stalls;
-        for (const auto& [label, page] :
-             {std::pair{"first show: My Readings", MainWindow::MyReadings},
-              std::pair{"first show: My Decks", MainWindow::MyDecks},
-              std::pair{"first show: Editors", MainWindow::Editors},
-              std::pair{"first show: Tools", MainWindow::Tools},
-              std::pair{"first show: Preferences", MainWindow::Prefs},
-              std::pair{"first show: About", MainWindow::About}}) {
+        std::vector<std::pair<const char*, MainWindow::Page>> pages{
+            {"first show: My Readings", MainWindow::MyReadings},
+            {"first show: My Decks", MainWindow::MyDecks},
+            {"first show: Editors", MainWindow::Editors},
+            {"first show: Tools", MainWindow::Tools},
+            {"first show: Preferences", MainWindow::Prefs},
+            {"first show: About", MainWindow::About}};
+        // --first PAGE: that page's first show comes first (the first page
+        // that holds a page view loads the browser engine).
+        const qsizetype firstAt = arguments.indexOf(QStringLiteral("--first"));
+        if (firstAt > 0 && firstAt + 1 < arguments.size()) {
+            const QString first = arguments[firstAt + 1];
+            const auto named = std::find_if(pages.begin(), pages.end(), [&](const auto& page) {
+                return QString::fromLatin1(page.first).endsWith(first, Qt::CaseInsensitive);
+            });
+            if (named != pages.end())
+                std::rotate(pages.begin(), named, named + 1);
+        }
+        // --statistics: Tools opens on Statistics rather than on its first tab.
+        if (arguments.contains(QStringLiteral("--statistics")))
+            window->state().preferences().update(
+                [](Preferences& chosen) { chosen.toolsPage = Preferences::kToolsPages - 1; });
+        for (const auto& [label, page] : pages) {
             stalls.begin();
             QElapsedTimer clock;
             clock.start();

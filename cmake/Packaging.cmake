@@ -90,8 +90,9 @@ endif()
 configure_file("${kestrava_package_files}/ShlibDepends.cmake.in"
     "${kestrava_package_out}/ShlibDepends.cmake" @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${kestrava_package_out}/ShlibDepends.cmake")
-# Qt's own texts in the second language; the program's are built in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own texts in the second language (the program's are built in), and
+# xdg-open, through which the program's web links find the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The first line is the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "tarot card readings with a diary

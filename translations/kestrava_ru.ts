@@ -129,6 +129,16 @@
         <source>blank</source>
         <translation>пустая</translation>
     </message>
+    <message>
+        <source>No web browser could be opened for the address
+%1
+
+Open it in a browser of your choice. (The package xdg-utils lets the program find the desktop&apos;s browser.)</source>
+        <translation>Не удалось открыть веб-браузер для адреса
+%1
+
+Откройте его в браузере по своему выбору. (Пакет xdg-utils позволяет программе найти браузер рабочего стола.)</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::AppearancePage</name>
@@ -600,6 +610,41 @@
     <message>
         <source>Blank</source>
         <translation>Пустые</translation>
+    </message>
+</context>
+<context>
+    <name>kestrava::CommandLine</name>
+    <message>
+        <source>Usage: kestrava [--journal DIR] [FILE]
+       kestrava --version | --help
+
+Deals tarot spreads and keeps the readings in a journal. A reading file
+(.srml) named as FILE waits on the Card Table; when the program runs
+already, it is brought to the front instead.
+
+Options:
+  --journal DIR  the journal of this run (database/ and diary/) in DIR
+  --version      prints the version and ends
+  -h, --help     prints these options and ends
+
+An installed program keeps its files in ~/Kestrava, or in the folder the
+environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
+-style, ...) are taken as well.</source>
+        <translation>Использование: kestrava [--journal ПАПКА] [ФАЙЛ]
+       kestrava --version | --help
+
+Раскладывает карты Таро и хранит расклады в журнале. Файл расклада
+(.srml), указанный как ФАЙЛ, ждёт на странице «Расклад»; если программа
+уже запущена, вместо этого она выводится на передний план.
+
+Параметры:
+  --journal ПАПКА  журнал этого запуска (database/ и diary/) в ПАПКЕ
+  --version        выводит версию и завершает работу
+  -h, --help       выводит эти параметры и завершает работу
+
+Установленная программа хранит свои файлы в ~/Kestrava или в папке,
+которую называет переменная окружения KESTRAVA_HOME. Собственные
+параметры Qt (-platform, -style, ...) тоже принимаются.</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2162,35 @@
     <message>
         <source>Runs found: %1; chance alone gives about %2.</source>
         <translation>Найдено серий: %1; случай сам по себе даёт около %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrava::StartFailure</name>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>нет прав доступа</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder should be</source>
+        <translation>на месте папки стоит файл</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>Kestrava cannot keep its files in the folder &quot;%1&quot;: %2.
+
+Start it with the environment variable KESTRAVA_HOME naming a folder it can write to, for example:
+KESTRAVA_HOME=/path/to/folder kestrava</source>
+        <translation>Kestrava не может хранить свои файлы в папке «%1»: %2.
+
+Запустите программу с переменной окружения KESTRAVA_HOME, которая называет папку, доступную для записи, например:
+KESTRAVA_HOME=/путь/к/папке kestrava</translation>
     </message>
 </context>
 <context>

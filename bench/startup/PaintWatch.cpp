@@ -1,17 +1,25 @@
 // Starts a program under the X server of $DISPLAY and times it from the
 // outside: when its window (found by title) is mapped, when the window says it
-// first painted (KESTRAVA_PAINT_STAMP), and its last paint: the time after
-// which its area stays still for 100 ms, polled every few milliseconds. Then,
-// at a given time after the launch, the PSS of the program and its helpers.
+// first painted (KESTRAVA_PAINT_STAMP), and two last paints, polled every few
+// milliseconds: the window's own contents (`last_paint`), and what a user
+// sees, the window's area of the screen with the window manager's frame
+// (`screen_paint`: whatever else shows there, a splash, a frame drawn late,
+// counts). A last paint is the time after which it stays still for 100 ms.
+// Then, at a given time after the launch, the PSS of the program and its
+// helpers.
 //
 //   bench_paint_watch TITLE SECONDS PROGRAM [ARGUMENTS...]
 //
-// Prints one line: mapped=… stamp=… last_paint=… (seconds) pss_mib=… processes=…
+// Prints one line: mapped=… stamp=… last_paint=… screen_paint=… (seconds)
+// pss_mib=… processes=…; with PAINT_WATCH_VERBOSE set, each change seen on
+// standard error.
 
 #include "Pss.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +99,69 @@ Shot shoot(Display* display, Window window)
     return shot;
 }
 
+// The window's area of the screen, its frame included.
+struct Area
+{
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0;
+};
+
+Area frameArea(Display* display, Window window)
+{
+    Area area;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return area;
+    Window child = 0;
+    int x = 0, y = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    long left = 0, right = 0, top = 0, bottom = 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && count == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        left = values[0];
+        right = values[1];
+        top = values[2];
+        bottom = values[3];
+    }
+    if (data)
+        XFree(data);
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    const int x0 = std::max(0, x - static_cast<int>(left));
+    const int y0 = std::max(0, y - static_cast<int>(top));
+    const int x1 = std::min(screenWidth, x + attributes.width + static_cast<int>(right));
+    const int y1 = std::min(screenHeight, y + attributes.height + static_cast<int>(bottom));
+    if (x1 <= x0 || y1 <= y0)
+        return area;
+    area = {x0, y0, static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0)};
+    return area;
+}
+
+unsigned long long hashOfArea(Display* display, const Area& area)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), area.x, area.y, area.width,
+                              area.height, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    unsigned long long hash =
+        1469598103934665603ULL ^ (static_cast<unsigned long long>(area.x) << 48) ^
+        (static_cast<unsigned long long>(area.y) << 32) ^ (area.width << 16) ^ area.height;
+    const auto* data = reinterpret_cast<const unsigned char*>(image->data);
+    const std::size_t size =
+        static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height);
+    for (std::size_t k = 0; k < size; ++k)
+        hash = (hash ^ data[k]) * 1099511628211ULL;
+    XDestroyImage(image);
+    return hash;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,6 +178,8 @@ int main(int argc, char* argv[])
         return 77;
     }
     XSetErrorHandler(ignoreErrors);
+    // PAINT_WATCH_VERBOSE: every change seen, on standard error.
+    const bool verbose = std::getenv("PAINT_WATCH_VERBOSE") != nullptr;
     ::setenv("KESTRAVA_PAINT_STAMP", "1", 1);
 
     int pipeEnds[2];
@@ -130,9 +203,9 @@ int main(int argc, char* argv[])
     ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
 
     std::string said;
-    double mapped = -1, stamp = -1, lastPaint = -1;
+    double mapped = -1, stamp = -1, lastPaint = -1, screenPaint = -1;
     Window window = 0;
-    unsigned long long lastHash = 0;
+    unsigned long long lastHash = 0, lastAreaHash = 0;
     bool painted = false;
     while (secondsSince(start) < 30) {
         char buffer[4096];
@@ -156,9 +229,18 @@ int main(int argc, char* argv[])
                 if (shot.hash != lastHash) {
                     lastHash = shot.hash;
                     lastPaint = now;
+                    if (verbose)
+                        std::fprintf(stderr, "window changed at %.3f s\n", now);
                 }
                 painted = painted || !shot.plain;
-                if (painted && stamp >= 0 && now - lastPaint >= 0.1)
+                const unsigned long long areaHash = hashOfArea(display, frameArea(display, window));
+                if (areaHash != lastAreaHash) {
+                    lastAreaHash = areaHash;
+                    screenPaint = now;
+                    if (verbose)
+                        std::fprintf(stderr, "screen changed at %.3f s\n", now);
+                }
+                if (painted && stamp >= 0 && now - lastPaint >= 0.1 && now - screenPaint >= 0.1)
                     break;
             }
         }
@@ -168,8 +250,9 @@ int main(int argc, char* argv[])
     if (wait > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     const auto memory = kestrava::bench::treeMemory(child);
-    std::printf("mapped=%.3f stamp=%.3f last_paint=%.3f pss_mib=%.1f processes=%d\n", mapped, stamp,
-                lastPaint, memory.mib, memory.processes);
+    std::printf("mapped=%.3f stamp=%.3f last_paint=%.3f screen_paint=%.3f pss_mib=%.1f "
+                "processes=%d\n",
+                mapped, stamp, lastPaint, screenPaint, memory.mib, memory.processes);
     std::fflush(stdout);
     const auto tree = kestrava::bench::processTree(child);
     ::kill(-child, SIGTERM);

@@ -202,6 +202,7 @@ int walk(const fs::path& root, int deals)
     services.clock = &clock;
     services.site = QUrl(QStringLiteral("http://127.0.0.1:9"));
     services.openUrl = [](const QUrl&) {
+        return true;
     };
     services.language = QStringLiteral("EN");
     MainWindow window(services);

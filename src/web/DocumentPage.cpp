@@ -4,6 +4,8 @@
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
@@ -23,6 +25,34 @@ public:
     }
 };
 
+// On paper a card's block (its position, its title, its picture and its
+// lines) stays on one page where it fits, so no heading is left at the foot of
+// a page with its picture on the next. The style is added to the page as the
+// engine holds it, for print only: the file shown is not changed.
+constexpr const char* kKeepCardBlocksTogether = R"(
+(function () {
+  const style = document.createElement('style');
+  style.media = 'print';
+  style.textContent = '.border, .border table, .border tr ' +
+      '{ break-inside: avoid; page-break-inside: avoid; }';
+  (document.head || document.documentElement).appendChild(style);
+})();
+)";
+
+void addPrintStyle(QWebEnginePage& page)
+{
+    const QString name = QStringLiteral("kestrava-print-style");
+    if (!page.scripts().find(name).isEmpty())
+        return;
+    QWebEngineScript script;
+    script.setName(name);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QString::fromLatin1(kKeepCardBlocksTogether));
+    page.scripts().insert(script);
+}
+
 } // namespace
 
 void makeDocumentOnly(QWebEnginePage& page)
@@ -36,6 +66,7 @@ void makeDocumentOnly(QWebEnginePage& page)
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::AutoLoadImages, true);
     settings->setAttribute(QWebEngineSettings::PrintElementBackgrounds, true);
+    addPrintStyle(page);
 }
 
 void printPageToPdf(QWebEnginePage& page, std::function<void(const QByteArray&)> done)

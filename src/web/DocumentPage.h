@@ -9,6 +9,7 @@ namespace kestrava {
 
 // Generated pages are documents, not programs: JavaScript is off and nothing
 // is fetched from the network, as description files may come from anywhere.
+// Printed, a card's block of a report stays on one page where it fits.
 void makeDocumentOnly(QWebEnginePage& page);
 
 // Prints the page as shown (backgrounds and absolute positions kept) to PDF

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <functional>
 
 namespace kestrava::web {
 
@@ -15,12 +17,20 @@ struct Module;
 void prepareEngine();
 
 // The engine module, loaded at the first call: beside the program, else the
-// build's own (where a test or a tool runs in the build), or the file that
+// build's own (where a test or a tool runs in the build, found from the
+// executable's folder), or the file that
 // KESTRAVA_WEB_MODULE names. The engine wants the application's shared
 // OpenGL context to exist, so an application must exist; the context is set
 // up here when the application did not make one at its start (made for
 // OpenGL only when the pages are not composed in software). None, and why in
 // `failure`, when the module cannot be loaded; the answer holds for the run.
 const Module* engineModule(QString& failure);
+
+// Begins the load on a worker thread, once: the module and the engine's
+// libraries are read and linked there, so the window keeps answering; the
+// little that must run on the application's thread is done when they are.
+// `ready` then runs on the application's thread, while `context` lives, and
+// engineModule answers at once. At once when the load is done already.
+void loadEngineModule(QObject* context, std::function<void()> ready);
 
 } // namespace kestrava::web

@@ -156,6 +156,12 @@ int main(int argc, char** argv)
             std::find_if(all.begin(), all.end(), [&](const Command& c) { return c.name == name; });
         if (it == all.end())
             throw Error("unknown command \"" + name + "\" (see kestrava-cli --help)");
+        // A command's help is all its own: no program folder is made or read for it.
+        if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+            Invocation invocation{ProgramFolder(std::filesystem::path()), args, std::cout,
+                                  std::cerr};
+            return it->run(invocation);
+        }
         ProgramStart start = locateProgram(home);
         if (it->usesJournal) {
             try {

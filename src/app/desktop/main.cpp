@@ -4,6 +4,7 @@
 #include "core/app/Product.h"
 #include "core/app/ProgramStart.h"
 #include "gui/app/ApplicationIdentity.h"
+#include "gui/app/CommandLineAnswers.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/app/JournalAtStart.h"
@@ -11,7 +12,7 @@
 #include "gui/app/PaintStamp.h"
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
-#include "gui/app/Version.h"
+#include "gui/app/StartFailure.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
@@ -20,8 +21,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -29,16 +28,13 @@
 
 int main(int argc, char* argv[])
 {
+    // --version and --help are answered without a display.
+    if (const std::optional<int> answered =
+            kestrava::answerWithoutWindow(argc, argv, QStringLiteral(KESTRAVA_LANGUAGE_CODE)))
+        return *answered;
     kestrava::returnLargeBuffersToTheSystem();
     kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
-    if (application.arguments().value(1) == QLatin1String("--version")) {
-        // The version, in the language the program would speak here.
-        const kestrava::InterfaceTranslation translation(
-            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE)));
-        std::printf("%s\n", kestrava::versionLine().toUtf8().constData());
-        return 0;
-    }
     try {
         // --journal DIR: the journal of this run, wherever Save Options put it.
         QStringList arguments = application.arguments().mid(1);
@@ -84,7 +80,7 @@ int main(int argc, char* argv[])
         services.site = QUrl(QString::fromLatin1(kestrava::kProductAddress.data(),
                                                  kestrava::kProductAddress.size()));
         services.openUrl = [](const QUrl& url) {
-            QDesktopServices::openUrl(url);
+            return QDesktopServices::openUrl(url);
         };
         services.language = language;
         services.arguments = arguments;
@@ -129,7 +125,9 @@ int main(int argc, char* argv[])
         }
         return status;
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("KESTRAVA"), QString::fromUtf8(error.what()));
+        // In the interface language where it is known by then.
+        const kestrava::InterfaceTranslation translation(
+            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE)));
+        return kestrava::reportStartFailure(error);
     }
-    return 0;
 }

@@ -4,9 +4,36 @@
 #include "core/app/JournalFolder.h"
 #include "core/app/ShippedFiles.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace kestrava {
+
+namespace {
+
+// Why the program cannot keep its files in a folder; nothing when it can.
+std::error_code whyUnwritable(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        return ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+} // namespace
+
+UnusableProgramFolder::UnusableProgramFolder(std::filesystem::path folder, std::error_code reason)
+    : Error("The program cannot keep its files in the folder \"" + folder.string() + "\": " +
+            reason.message() + ". Set KESTRAVA_HOME to a folder it can write to (or give --home)."),
+      m_folder(std::move(folder)), m_reason(reason)
+{
+}
 
 ProgramStart locateProgram(const std::optional<std::filesystem::path>& chosen)
 {
@@ -20,6 +47,8 @@ ProgramStart locateProgram(const std::optional<std::filesystem::path>& chosen)
     try {
         bringShippedFiles(*installation, folder);
     } catch (const Error& error) {
+        if (const std::error_code why = whyUnwritable(folder.root()))
+            throw UnusableProgramFolder(folder.root(), why);
         throw Error("The program's files could not be put into its folder \"" +
                     folder.root().string() + "\". " + error.what());
     }

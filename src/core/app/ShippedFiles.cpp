@@ -95,6 +95,30 @@ void makeFolder(const fs::path& folder)
                     (ec ? " " + ec.message() + "." : std::string()));
 }
 
+// A file the installation no longer ships goes when it is still the one
+// shipped last time; a file the user changed, made anew or put something else
+// in place of stays, and so do the files the user owns from their first day.
+bool mayRemoveDropped(const std::string& relative)
+{
+    return !isUsersShippedFile(relative) || relative.starts_with("spreads/");
+}
+
+void removeDropped(const fs::path& root, const std::string& relative)
+{
+    const fs::path target = root / relative;
+    std::error_code ec;
+    fs::remove(target, ec);
+    if (ec)
+        throw Error("Cannot remove the file \"" + target.string() +
+                    "\", which this version of the program no longer has. " + ec.message() + ".");
+    // The folders it leaves empty go with it; one the user filled stays.
+    for (fs::path folder = fs::path(relative).parent_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (!fs::remove(root / folder, ec))
+            break;
+    }
+}
+
 std::string readRecorded(const fs::path& record)
 {
     if (standingOf(record) != Standing::File)
@@ -165,6 +189,19 @@ BroughtFiles bringShippedFiles(const Installation& installation, const ProgramFo
         makeFolder(target.parent_path());
         batch.add(target, bytes);
         (standing == Standing::Missing ? brought.added : brought.updated).push_back(entry.relative);
+    }
+    const std::map<std::string, std::string> shippedNow = sumsByPath(shipped);
+    for (const auto& [relative, sum] : shippedBefore) {
+        if (shippedNow.contains(relative) || !mayRemoveDropped(relative))
+            continue;
+        const fs::path target = folder.root() / relative;
+        if (standingOf(target) != Standing::File || sha256Hex(readFile(target)) != sum) {
+            if (standingOf(target) != Standing::Missing)
+                brought.kept.push_back(relative);
+            continue;
+        }
+        removeDropped(folder.root(), relative);
+        brought.removed.push_back(relative);
     }
     makeFolder(folder.database());
     makeFolder(folder.diary());

@@ -26,16 +26,22 @@ struct BroughtFiles
     // Shipped files left as the user has them: changed or made by the user,
     // or something other than a file (a folder, a link) in their place.
     std::vector<std::string> kept;
+    // Files shipped last time that this installation no longer ships, removed
+    // as the user left them.
+    std::vector<std::string> removed;
 };
 
 // Brings the shipped files of an installation into a program folder by the
 // rules of an install into it: a missing file is added, a changed shipped
 // file replaces its copy, but the settings files, titles/custom.srml and
 // descriptions/Custom.srml are only ever added, and a spread is replaced only
-// while it is exactly the one shipped last time. Does nothing when the
-// installation's list is the one recorded at the last time (so a start
-// costs one small read), and records it when done; a failure leaves the record
-// as it was, so the next start tries again. Throws kestrava::Error.
+// while it is exactly the one shipped last time. A file shipped last time
+// that the installation no longer ships is removed while it is exactly the
+// one shipped (the settings files and the custom titles and descriptions
+// stay). Does nothing when the installation's list is the one recorded at the
+// last time (so a start costs one small read), and records it when done; a
+// failure leaves the record as it was, so the next start tries again. Throws
+// kestrava::Error.
 BroughtFiles bringShippedFiles(const Installation& installation, const ProgramFolder& folder);
 
 } // namespace kestrava

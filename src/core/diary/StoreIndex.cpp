@@ -88,7 +88,8 @@ IndexedReading StoreIndex::readEntry(const std::string& name, const FileStamp& s
         // Not a reading: only its name can match the filter.
     }
     try {
-        entry.counted = countReading(document, store(), name);
+        entry.counted =
+            std::make_shared<const CountedReading>(countReading(document, store(), name));
     } catch (const Error& error) {
         entry.malformed = error.what();
     }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,9 @@ struct IndexedReading : IndexedEntry
     // Days since 1970 of that date.
     std::optional<int> day;
     // What the statistics count; none with the reason when they cannot.
-    std::optional<CountedReading> counted;
+    // Never changed once made: a new reading of the file makes a new one, so
+    // a copy of the index for a worker shares it rather than copying it.
+    std::shared_ptr<const CountedReading> counted;
     std::string malformed;
     // For a sync tool's conflict copy of an entry that is listed too: that
     // entry, and the tool. A copy is a version of its reading, counted once

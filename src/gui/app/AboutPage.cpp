@@ -178,8 +178,7 @@ bool AboutPage::eventFilter(QObject* watched, QEvent* event)
 
 void AboutPage::openSite()
 {
-    if (m_state.services().openUrl)
-        m_state.services().openUrl(m_state.services().site);
+    m_state.openAddress(m_state.services().site);
 }
 
 void AboutPage::setLinkColour(const char* colour)

@@ -128,17 +128,17 @@ void HtmlView::startAfterPaint()
 {
     if (m_view || m_unavailable || m_starting)
         return;
-    // Loading the engine's module and making the first view each hold the
-    // window for tens of milliseconds: each takes a turn of its own, after
-    // the page around the view has painted. Whatever needs the view before
-    // then (a print, a save) makes it at once.
+    // The engine's module is loaded on a worker, so the window keeps
+    // answering; the first view is made in a turn of its own once the module
+    // is there, after the page around the view has painted. Whatever needs the
+    // view before then (a print, a save) makes it at once.
     m_starting = true;
     QTimer::singleShot(0, this, [this] {
-        QString failure;
-        web::engineModule(failure);
-        QTimer::singleShot(0, this, [this] {
-            m_starting = false;
-            view();
+        web::loadEngineModule(this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                m_starting = false;
+                view();
+            });
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "core/cards/Card.h"
 #include "core/reading/Deal.h"
 #include "core/reading/FileNameTemplate.h"
+#include "gui/common/Texts.h"
 #include "gui/models/FileNamePreview.h"
 #include "gui/models/FolderLists.h"
 #include "gui/models/ReadingSession.h"
@@ -68,8 +69,17 @@ std::vector<std::string> AppState::titleList() const
 
 void AppState::openSitePage(const QString& path) const
 {
-    if (m_services.openUrl)
-        m_services.openUrl(m_services.site.resolved(QUrl(path)));
+    openAddress(m_services.site.resolved(QUrl(path)));
+}
+
+void AppState::openAddress(const QUrl& address) const
+{
+    if (!m_services.openUrl || m_services.openUrl(address))
+        return;
+    prompter().tell(toBytes(tr("No web browser could be opened for the address\n%1\n\n"
+                               "Open it in a browser of your choice. (The package xdg-utils "
+                               "lets the program find the desktop's browser.)")
+                                .arg(address.toString())));
 }
 
 } // namespace kestrava

@@ -61,8 +61,10 @@ public:
     // The card title list composed from the title set in memory as it stands.
     std::vector<std::string> titleList() const;
 
-    // Opens a page of the product's web site in the desktop's browser.
+    // Opens a page of the product's web site in the desktop's browser; when no
+    // browser opens, says so with the address.
     void openSitePage(const QString& path) const;
+    void openAddress(const QUrl& address) const;
 
     // After the program wrote the stores (a reading saved or restored): the
     // indexes already read look at their folders again, and whoever shows or

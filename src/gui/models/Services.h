@@ -20,7 +20,8 @@ struct Services
     Prompter* prompter = nullptr;
     const Clock* clock = nullptr;
     QUrl site;
-    std::function<void(const QUrl&)> openUrl;
+    // Whether a browser took the address.
+    std::function<bool(const QUrl&)> openUrl;
     QString language = QStringLiteral("EN");
     QStringList arguments; // the command line without the program's own name
     // Closes the window and opens it again on the journal now chosen for this

@@ -19,11 +19,11 @@ std::shared_ptr<const ReadingSnapshot>
 ReadingSnapshots::take(const std::vector<const StoreIndex*>& indexes)
 {
     auto snapshot = std::make_shared<ReadingSnapshot>();
+    std::size_t entries = 0;
+    for (const StoreIndex* index : indexes)
+        entries += index->size();
+    snapshot->readings.reserve(entries);
     for (const StoreIndex* index : indexes) {
-        std::unordered_map<std::string, Known>& known =
-            m_known[index->store() == Store::Diary ? 1 : 0];
-        std::unordered_map<std::string, Known> now;
-        now.reserve(index->size());
         for (const IndexedReading& entry : index->entries()) {
             if (entry.isConflictCopy())
                 continue;
@@ -31,17 +31,8 @@ ReadingSnapshots::take(const std::vector<const StoreIndex*>& indexes)
                 snapshot->malformed.push_back({index->store(), entry.name, entry.malformed});
                 continue;
             }
-            // A stamp that could not be taken says nothing of the file.
-            const auto found = known.find(entry.name);
-            std::shared_ptr<const CountedReading> reading =
-                found != known.end() && found->second.stamp == entry.stamp &&
-                        entry.stamp.modified != -1
-                    ? found->second.reading
-                    : std::make_shared<const CountedReading>(*entry.counted);
-            snapshot->readings.push_back(reading);
-            now.emplace(entry.name, Known{entry.stamp, std::move(reading)});
+            snapshot->readings.push_back(entry.counted);
         }
-        known = std::move(now);
     }
     return snapshot;
 }

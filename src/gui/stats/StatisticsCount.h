@@ -28,24 +28,16 @@ struct ReadingSnapshot
     ReadingCollection collection() const;
 };
 
-// Takes snapshots of the store indexes on their thread. A reading whose file
-// kept its stamp since the last snapshot is shared with it, not copied
-// again, so a snapshot of ten thousand readings with one changed is quick.
+// Takes snapshots of the store indexes on their thread. The index never
+// changes a reading it counted (a changed file gets a new one), so a snapshot
+// shares every reading with the index: a snapshot of a hundred thousand
+// readings is a list of as many pointers.
 class ReadingSnapshots
 {
 public:
     // The countable readings and the malformed files of the indexes in their
     // order; a conflict copy is counted with its reading, not again.
     std::shared_ptr<const ReadingSnapshot> take(const std::vector<const StoreIndex*>& indexes);
-
-private:
-    struct Known
-    {
-        FileStamp stamp;
-        std::shared_ptr<const CountedReading> reading;
-    };
-    // Per store, by entry name: what the last snapshot held.
-    std::unordered_map<std::string, Known> m_known[2];
 };
 
 // What Statistics asks to be counted: the readings as they were gathered from

@@ -5,6 +5,7 @@
 #include "core/backup/Sha256.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -183,6 +184,56 @@ TEST_F(InstalledProgram, AnUpgradeUpdatesShippedFilesAndKeepsWhatTheUserMadeOrCh
     bringShippedFiles(installation(), home());
     EXPECT_EQ(readHome("spreads/Left Alone.srml"), "now the user's");
     EXPECT_EQ(readHome("spreads/Same In Both.srml"), "spread 3");
+}
+
+// A file the next release no longer ships: gone when the user left it as
+// shipped, kept when the user changed it or put something else in its place.
+TEST_F(InstalledProgram, AnUpgradeRemovesTheFilesItDroppedThatTheUserLeftAlone)
+{
+    Files first = kFirstRelease;
+    first["cards/Kestrava/normal/old-extra.jpg"] = "a picture dropped";
+    first["cards/Old Deck/normal/1.jpg"] = "a deck dropped";
+    first["cards/Changed/normal/1.jpg"] = "a picture dropped";
+    first["cards/Replaced/normal/1.jpg"] = "a picture dropped";
+    first["spreads/Dropped.srml"] = "a spread dropped";
+    first["spreads/Dropped, Changed.srml"] = "a spread dropped";
+    ship(first);
+    bringShippedFiles(installation(), home());
+    putHome("cards/Changed/normal/1.jpg", "the user's picture");
+    putHome("spreads/Dropped, Changed.srml", "the user's spread");
+    putHome("cards/Old Deck/normal/2.jpg", "the user's own picture");
+    fs::remove(home().root() / "cards/Replaced/normal/1.jpg");
+    fs::create_directory(home().root() / "cards/Replaced/normal/1.jpg");
+    ship(kFirstRelease);
+
+    BroughtFiles brought = bringShippedFiles(installation(), home());
+
+    std::sort(brought.removed.begin(), brought.removed.end());
+    std::sort(brought.kept.begin(), brought.kept.end());
+    EXPECT_EQ(brought.removed,
+              (std::vector<std::string>{"cards/Kestrava/normal/old-extra.jpg",
+                                        "cards/Old Deck/normal/1.jpg", "spreads/Dropped.srml"}));
+    EXPECT_EQ(brought.kept,
+              (std::vector<std::string>{"cards/Changed/normal/1.jpg", "cards/Replaced/normal/1.jpg",
+                                        "spreads/Dropped, Changed.srml"}));
+    EXPECT_FALSE(fs::exists(home().root() / "cards/Kestrava/normal/old-extra.jpg"));
+    EXPECT_EQ(readHome("cards/Kestrava/normal/1.jpg"), "picture 1");
+    EXPECT_FALSE(fs::exists(home().root() / "spreads/Dropped.srml"));
+    EXPECT_FALSE(fs::exists(home().root() / "cards/Old Deck/normal/1.jpg"));
+    EXPECT_EQ(readHome("cards/Old Deck/normal/2.jpg"), "the user's own picture");
+    EXPECT_EQ(readHome("cards/Changed/normal/1.jpg"), "the user's picture");
+    EXPECT_EQ(readHome("spreads/Dropped, Changed.srml"), "the user's spread");
+    EXPECT_TRUE(fs::is_directory(home().root() / "cards/Replaced/normal/1.jpg"));
+    EXPECT_EQ(readHome(kBroughtListName), readFile(installation().shippedList()));
+
+    // A deck dropped whole and left alone leaves no empty folders behind.
+    first["cards/Old Deck/normal/2.jpg"] = "the user's own picture";
+    ship(first);
+    bringShippedFiles(installation(), home());
+    ship(kFirstRelease);
+    brought = bringShippedFiles(installation(), home());
+    EXPECT_FALSE(fs::exists(home().root() / "cards/Old Deck"));
+    EXPECT_TRUE(fs::is_directory(home().cards() / "Kestrava"));
 }
 
 TEST_F(InstalledProgram, WhatIsNoFileInAShippedFilesPlaceIsLeftAlone)

@@ -178,6 +178,74 @@ TEST_F(RenderCommand, PdfIsTheReportOnA4Paper)
     EXPECT_EQ(readLines(home.root() / "r.html").back(), "<br /></body></html>");
 }
 
+// Printed, a card's heading never stays at the foot of a page while its
+// picture and lines start on the next; the report written beside it is the
+// report as ever, with no print style in it.
+TEST_F(RenderCommand, PdfKeepsEachCardsHeadingWithItsPictureAndLines)
+{
+    constexpr int kCards = 36;
+    Lines descriptions{"[NAME]", "Full Texts", "[/NAME]"};
+    Lines document{R"([SRML VERSION="1.0" CONTENT-TYPE="DIARY"])",
+                   "[SPREAD]",
+                   "Many",
+                   "[/SPREAD]",
+                   "[CARDS]",
+                   std::to_string(kCards),
+                   "[/CARDS]",
+                   "[MEANINGS]"};
+    for (int card = 1; card <= kCards; ++card)
+        document.push_back("M" + std::to_string(card));
+    document.emplace_back("[/MEANINGS]");
+    document.emplace_back("[POSITIONS]");
+    for (int card = 1; card <= kCards; ++card)
+        document.push_back(std::to_string(card % 9 * 10 + 5) + "," + std::to_string(card * 3));
+    document.emplace_back("[/POSITIONS]");
+    document.emplace_back("[FORTUNE]");
+    for (int card = 1; card <= kCards; ++card) {
+        const std::string id = std::to_string(card);
+        document.push_back(id);
+        writePicture("Deck", "normal", id);
+        descriptions.push_back(R"([CARD ID=")" + id + R"(" TYPE="NORMAL"])");
+        descriptions.push_back("Words for card " + id + ".<br />");
+        // Blocks of many heights, so the pages end at every part of a block.
+        for (int line = 0; line < card % 7 * 3; ++line)
+            descriptions.emplace_back("More words.<br />");
+        descriptions.push_back(R"([/CARD ID=")" + id + R"(" TYPE="NORMAL"])");
+    }
+    document.emplace_back("[/FORTUNE]");
+    document.emplace_back("[MIRRORS]");
+    for (int card = 1; card <= kCards; ++card)
+        document.emplace_back("normal");
+    document.emplace_back("[/MIRRORS]");
+    document.emplace_back("[/SRML]");
+    home.writeLines("descriptions/Full.srml", descriptions);
+    reading = home.writeLines("many.srml", document);
+
+    const auto result = render("--pdf " + out("r.pdf") + " --report " + out("r.html"));
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto text = runProgram("pdftotext " + out("r.pdf") + " -");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    // The page of a text: pdftotext ends each page with a form feed.
+    const auto pageAt = [&](std::size_t at) {
+        return std::count(text.out.begin(), text.out.begin() + static_cast<std::ptrdiff_t>(at),
+                          '\f');
+    };
+    ASSERT_GE(pageAt(text.out.size()), 4) << text.out;
+    for (int card = 1; card <= kCards; ++card) {
+        SCOPED_TRACE(card);
+        const std::string id = std::to_string(card);
+        // The spread's list at the top names the card too; the block's heading comes last.
+        const std::size_t heading = text.out.rfind("Card " + id + ": M" + id + "\n");
+        const std::size_t words = text.out.find("Words for card " + id + ".", heading);
+        ASSERT_NE(heading, std::string::npos) << text.out;
+        ASSERT_NE(words, std::string::npos) << text.out;
+        // Its title comes between them, on the same page.
+        EXPECT_EQ(pageAt(heading), pageAt(words));
+    }
+    ASSERT_EQ(render("--report " + out("alone.html")).exitCode, 0);
+    EXPECT_EQ(home.readRaw("r.html"), home.readRaw("alone.html"));
+}
+
 TEST_F(RenderCommand, PdfFromARelativeProgramFolderShowsItsPictures)
 {
     const auto result = runProgram("cd " + shellQuote(home.root().parent_path().string()) + " && " +

@@ -108,7 +108,7 @@ TEST(CardSearch, OrientationAndPositionNarrowTheCard)
         EXPECT_EQ(matchesCard(reading, query), c.matches)
             << c.card << " " << c.reversed.value_or(false) << " " << c.position.value_or(0);
         IndexedReading entry;
-        entry.counted = reading;
+        entry.counted = std::make_shared<const CountedReading>(reading);
         EXPECT_EQ(matchesCard(entry, query), c.matches);
     }
     EXPECT_FALSE(matchesCard(IndexedReading{}, CardQuery{16, std::nullopt, std::nullopt}));
@@ -149,7 +149,7 @@ TEST(TextSearch, EveryWordInTheQuestionCommentsOrPerson)
         const WordQuery query(c.words);
         EXPECT_EQ(query.matches(reading), c.matches) << c.words;
         IndexedReading entry;
-        entry.counted = reading;
+        entry.counted = std::make_shared<const CountedReading>(reading);
         EXPECT_EQ(query.matches(entry), c.matches) << c.words;
         EXPECT_EQ(query.matches(IndexedReading{}), query.empty()) << c.words;
     }

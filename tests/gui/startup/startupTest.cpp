@@ -1,7 +1,10 @@
 #include "core/TextFile.h"
+#include "core/app/ProgramStart.h"
 #include "core/app/SettingsFile.h"
 #include "core/srml/ReadingDocument.h"
+#include "gui/app/InterfaceTranslation.h"
 #include "gui/app/SingleInstance.h"
+#include "gui/app/StartFailure.h"
 #include "gui/models/AppState.h"
 #include "gui/models/InterfaceWords.h"
 #include "gui/models/ReadingSession.h"
@@ -14,14 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWheelEvent>
+#include <cerrno>
 
 using namespace kestrava;
 using namespace kestrava::test;
@@ -73,6 +81,8 @@ private slots:
     void secondInstanceRaisesTheFirst();
     void instancesAreKeptApartByProgramFolder();
     void secondStartOfTheProgramEnds();
+    void aFolderThatCannotBeWrittenStopsTheStart_data();
+    void aFolderThatCannotBeWrittenStopsTheStart();
 };
 
 void StartupTest::firstStartShowsTheDefaults()
@@ -350,6 +360,59 @@ void StartupTest::secondStartOfTheProgramEnds()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(raised.count() == 1 || raised.wait());
+}
+
+void StartupTest::aFolderThatCannotBeWrittenStopsTheStart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("read-only, English")
+        << QStringLiteral("EN") << EROFS << QStringLiteral("the file system is read-only");
+    QTest::newRow("read-only, Russian") << QStringLiteral("RU") << EROFS
+                                        << QStringLiteral(u"файловая система доступна только для "
+                                                          u"чтения");
+    QTest::newRow("a file in the way, Russian")
+        << QStringLiteral("RU") << ENOTDIR << QStringLiteral(u"на месте папки стоит файл");
+}
+
+// The box as the program shows it: the folder, the reason and the way out,
+// whole in the interface language; OK ends the program with a failure.
+void StartupTest::aFolderThatCannotBeWrittenStopsTheStart()
+{
+    QFETCH(QString, language);
+    QFETCH(int, reason);
+    QFETCH(QString, said);
+    const InterfaceTranslation translation(language);
+    const std::filesystem::path folder = "/дом/анна/Kestrava";
+    const UnusableProgramFolder failure(folder, std::error_code(reason, std::generic_category()));
+    QString shown;
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        shown = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    timer->start();
+
+    QVERIFY(reportStartFailure(failure) != 0);
+
+    QVERIFY2(shown.contains(QString::fromStdString(folder.string())), qPrintable(shown));
+    QVERIFY2(shown.contains(said), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("KESTRAVA_HOME=")), qPrintable(shown));
+    if (language == QLatin1String("RU")) {
+        // Whole: no English word besides the names of the variable and the program.
+        QString rest = shown;
+        rest.remove(QStringLiteral("KESTRAVA_HOME"), Qt::CaseInsensitive);
+        rest.remove(QStringLiteral("Kestrava"), Qt::CaseInsensitive);
+        QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))),
+                 qPrintable(shown));
+    }
 }
 
 QTEST_MAIN(StartupTest)

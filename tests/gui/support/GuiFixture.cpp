@@ -80,6 +80,7 @@ std::unique_ptr<MainWindow> ProgramFixture::start(const QUrl& site)
     services.site = site;
     services.openUrl = [this](const QUrl& url) {
         openedUrls.push_back(url);
+        return browserOpens;
     };
     services.language = language;
     services.arguments = arguments;

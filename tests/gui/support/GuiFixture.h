@@ -37,6 +37,8 @@ public:
     QStringList arguments;
     QString language = QStringLiteral("EN");
     std::vector<QUrl> openedUrls;
+    // Whether the desktop's browser takes the addresses.
+    bool browserOpens = true;
     // How often the window asked to open again on a newly chosen journal.
     int reopened = 0;
     // Every page built as the window starts, so a test finds any control by

@@ -66,6 +66,7 @@ private slots:
     void refusedConnectionChangesNothing();
     void startUpShowsTheLastVersionFile();
     void linksOpenTheSite();
+    void aLinkNoBrowserOpensSaysSoWithItsAddress();
     void siteLinkChangesColourUnderThePointer();
 };
 
@@ -146,6 +147,29 @@ void UpdatesTest::linksOpenTheSite()
     click(window.get(), "ButtonDMTD");
     const QUrl downloads(QStringLiteral("https://kestrava.example/en/downloads/"));
     QCOMPARE(fixture.openedUrls, (std::vector<QUrl>{downloads, site, downloads}));
+    QVERIFY(fixture.prompter.messages.empty());
+}
+
+void UpdatesTest::aLinkNoBrowserOpensSaysSoWithItsAddress()
+{
+    ProgramFixture fixture;
+    fixture.browserOpens = false;
+    const QUrl site(QStringLiteral("https://kestrava.example"));
+    const auto window = fixture.start(site);
+    const auto saidFor = [&fixture](const QString& address) {
+        if (fixture.prompter.messages.size() != 1u)
+            return false;
+        const QString said = QString::fromStdString(fixture.prompter.messages.back());
+        fixture.prompter.messages.clear();
+        return said.contains(QStringLiteral("No web browser could be opened")) &&
+               said.contains(address);
+    };
+    window->pages()->setCurrentIndex(MainWindow::MyDecks);
+    click(window.get(), "ButtonDMTD");
+    QVERIFY(saidFor(QStringLiteral("https://kestrava.example/en/downloads/")));
+    window->pages()->setCurrentIndex(MainWindow::About);
+    QTest::mouseClick(widget<QLabel>(window.get(), "LabelWebSite"), Qt::LeftButton);
+    QVERIFY(saidFor(QStringLiteral("https://kestrava.example")));
 }
 
 void UpdatesTest::siteLinkChangesColourUnderThePointer()
