@@ -11,6 +11,7 @@
 #include "gui/app/SingleInstance.h"
 #include "gui/app/SplashWindow.h"
 #include "gui/app/Version.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <exception>
@@ -37,6 +39,12 @@ int main(int argc, char* argv[])
         std::printf("%s\n", kestrava::versionLine().toUtf8().constData());
         return 0;
     }
+    // The language before the first text: the messages of the start, the
+    // splash and the window speak it.
+    const QString language =
+        kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
+    const kestrava::InterfaceTranslation translation(language);
+    QLocale::setDefault(kestrava::interfaceLocale(language));
     try {
         // --journal DIR: the journal of this run, wherever Save Options put it.
         QStringList arguments = application.arguments().mid(1);
@@ -56,10 +64,6 @@ int main(int argc, char* argv[])
 
         kestrava::applyApplicationIdentity(application,
                                            kestrava::ProgramFolder(start.desktopFiles));
-        // The language before the first text: the splash and the window speak it.
-        const QString language =
-            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
-        const kestrava::InterfaceTranslation translation(language);
         // Shown while the window is built, then let go with its picture.
         auto splash =
             std::make_unique<kestrava::SplashWindow>(start.folder.xfiles() / "splash.jpg");
@@ -115,7 +119,8 @@ int main(int argc, char* argv[])
         }
         return status;
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("KESTRAVA"), QString::fromUtf8(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("KESTRAVA"),
+                              kestrava::coreText(kestrava::Error::of(error)));
     }
     return 0;
 }

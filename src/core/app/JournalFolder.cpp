@@ -56,9 +56,10 @@ std::optional<fs::path> savedJournalFolder(const ProgramFolder& folder)
     try {
         text = readFile(file);
     } catch (const Error& error) {
-        throw Error("The journal folder chosen for this computer cannot be read from \"" +
-                    file.string() + "\": " + error.what() +
-                    " Remove that file to use the program folder's journal.");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The journal folder chosen for this computer cannot be read from "
+                                "\"%1\": %2 Remove that file to use the program folder's journal."),
+                    file.string(), Error::of(error));
     }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
@@ -73,15 +74,19 @@ void saveJournalFolder(const ProgramFolder& folder, const std::optional<fs::path
     if (!journal || sameFolder(*journal, folder.root())) {
         std::error_code ec;
         if (fs::is_directory(fs::symlink_status(file, ec)))
-            throw Error("Cannot save the journal folder: \"" + file.string() + "\" is a folder.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "Cannot save the journal folder: \"%1\" is a folder."),
+                file.string());
         fs::remove(file, ec);
         if (ec)
-            throw Error("Cannot save the journal folder: " + ec.message() + ".");
+            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot save the journal folder: %1."),
+                        ec.message());
         return;
     }
     const std::string text = fs::absolute(*journal).lexically_normal().string();
     if (text.find_first_of("\r\n") != std::string::npos)
-        throw Error("A journal folder whose name holds a line break cannot be used: rename it.");
+        throw Error(QT_TRANSLATE_NOOP(
+            "Core", "A journal folder whose name holds a line break cannot be used: rename it."));
     writeFileAtomically(file, text + "\n");
 }
 
@@ -93,10 +98,16 @@ ProgramFolder withJournal(const ProgramFolder& folder, const std::optional<fs::p
     const fs::path absolute = fs::absolute(*journal).lexically_normal();
     std::error_code ec;
     if (!fs::is_directory(absolute, ec))
-        throw Error("The journal folder \"" + absolute.string() +
-                    (fs::exists(absolute, ec) ? "\" is not a folder."
-                                              : "\" is not there (a drive not connected?).") +
-                    " Connect it, or start the program with --journal and another folder.");
+        throw fs::exists(absolute, ec)
+            ? Error(QT_TRANSLATE_NOOP("Core",
+                                      "The journal folder \"%1\" is not a folder. Connect it, or "
+                                      "start the program with --journal and another folder."),
+                    absolute.string())
+            : Error(QT_TRANSLATE_NOOP(
+                        "Core",
+                        "The journal folder \"%1\" is not there (a drive not connected?). Connect "
+                        "it, or start the program with --journal and another folder."),
+                    absolute.string());
     if (sameFolder(absolute, folder.root()))
         return ProgramFolder(folder.root());
     return ProgramFolder(folder.root(), absolute);
@@ -124,8 +135,10 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
     for (const fs::path& store : {from.database(), from.diary()}) {
         const fs::path inside = destination.lexically_relative(fs::absolute(store));
         if (!inside.empty() && *inside.begin() != "..")
-            throw Error("The journal cannot be moved into one of its own folders: \"" +
-                        destination.string() + "\".");
+            throw Error(
+                QT_TRANSLATE_NOOP(
+                    "Core", "The journal cannot be moved into one of its own folders: \"%1\"."),
+                destination.string());
     }
     std::vector<Brought> brought;
     const auto undo = [&brought] {
@@ -144,8 +157,10 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
             const fs::path into = destination / storeName;
             fs::create_directories(into, ec);
             if (ec || !fs::is_directory(into, ec))
-                throw Error("Cannot make the folder \"" + into.string() + "\"" +
-                            (ec ? ": " + ec.message() + "." : "."));
+                throw ec ? Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2."),
+                                 into.string(), ec.message())
+                         : Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\"."),
+                                 into.string());
             // A sync tool's own files and killed saves stay behind.
             for (const std::string& name : listOwnFiles(store)) {
                 const fs::path original = store / name;
@@ -170,14 +185,15 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
                 writeFileAtomically(into / placed, bytes);
                 brought.push_back({original, into / placed});
                 if (readFile(into / placed) != bytes)
-                    throw Error("\"" + (into / placed).string() +
-                                "\" does not read back as written.");
+                    throw Error(QT_TRANSLATE_NOOP("Core", "\"%1\" does not read back as written."),
+                                (into / placed).string());
             }
         }
     } catch (const std::exception& error) {
         undo();
-        throw Error(std::string("The journal was not moved; it stays where it was. ") +
-                    error.what());
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The journal was not moved; it stays where it was. %1"),
+            Error::of(error));
     }
     // Every file is in its new place: only now do the originals go.
     std::vector<std::string> left;
@@ -187,9 +203,11 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
             left.push_back(file.original.string());
     }
     if (!left.empty())
-        throw Error("The journal was moved, but " + std::to_string(left.size()) +
-                    " of its old files could not be removed, the first \"" + left.front() +
-                    "\". They are copies now; remove them yourself.");
+        throw Error(
+            QT_TRANSLATE_NOOP(
+                "Core", "The journal was moved, but %1 of its old files could not be removed, the "
+                        "first \"%2\". They are copies now; remove them yourself."),
+            left.size(), left.front());
     return brought.size();
 }
 
@@ -200,40 +218,45 @@ bool changeJournalFolder(const ProgramFolder& folder, const fs::path& target, Pr
         return false;
     std::error_code ec;
     if (!fs::is_directory(destination, ec))
-        throw Error("\"" + destination.string() + "\" is not a folder.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "\"%1\" is not a folder."), destination.string());
     const std::size_t here = journalFileCount(folder);
-    const std::string files = std::to_string(here) + (here == 1 ? " file" : " files");
+    const Message files = Message::counted(static_cast<long long>(here), "%n file",
+                                           QT_TRANSLATE_N_NOOP("Core", "%n files"));
     const std::string current = folder.journal().string();
     const ProgramFolder there(folder.root(), destination);
     if (holdsJournal(destination)) {
         const std::size_t thereCount = journalFileCount(there);
-        const std::string question = "\"" + destination.string() + "\" already holds a journal (" +
-                                     std::to_string(thereCount) +
-                                     (thereCount == 1 ? " file" : " files") +
-                                     "). Use it on this computer?";
+        const Message question(
+            QT_TRANSLATE_NOOP("Core",
+                              "\"%1\" already holds a journal (%2). Use it on this computer?"),
+            destination.string(),
+            Message::counted(static_cast<long long>(thereCount), "%n file",
+                             QT_TRANSLATE_N_NOOP("Core", "%n files")));
         if (here == 0) {
             if (prompter.ask(question) != Answer::Yes)
                 return false;
         } else {
-            const Answer answer =
-                prompter.ask(question + "\n\nYes brings the " + files + " of the journal in \"" +
-                             current + "\" into it too; No leaves them where they are.");
+            const Answer answer = prompter.ask(Message(
+                QT_TRANSLATE_NOOP("Core", "%1\n\nYes brings the %2 of the journal in \"%3\" into "
+                                          "it too; No leaves them where they are."),
+                question, files, current));
             if (answer == Answer::Cancel)
                 return false;
             if (answer == Answer::Yes)
                 moveJournal(folder, destination);
         }
     } else {
-        if (prompter.ask("Move the journal (" + files + ") from \"" + current + "\" to \"" +
-                         destination.string() + "\"?") != Answer::Yes)
+        if (prompter.ask(
+                Message(QT_TRANSLATE_NOOP("Core", "Move the journal (%1) from \"%2\" to \"%3\"?"),
+                        files, current, destination.string())) != Answer::Yes)
             return false;
         moveJournal(folder, destination);
         // A journal with no store yet still marks the folder as one.
         for (const fs::path& store : {there.database(), there.diary()}) {
             fs::create_directories(store, ec);
             if (ec)
-                throw Error("Cannot make the folder \"" + store.string() + "\": " + ec.message() +
-                            ".");
+                throw Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\": %2."),
+                            store.string(), ec.message());
         }
     }
     saveJournalFolder(folder, destination);

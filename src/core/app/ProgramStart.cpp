@@ -21,8 +21,9 @@ ProgramStart startProgram(const std::optional<std::filesystem::path>& chosen,
     try {
         bringShippedFiles(*installation, folder);
     } catch (const Error& error) {
-        throw Error("The program's files could not be put into its folder \"" +
-                    folder.root().string() + "\". " + error.what());
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The program's files could not be put into its folder \"%1\". %2"),
+                    folder.root().string(), Error::of(error));
     }
     return {withJournal(folder, journal), installation->prefix};
 }

@@ -28,8 +28,8 @@ bool renameNoReplace(const fs::path& from, const fs::path& to)
         return true;
     if (errno == EEXIST)
         return false;
-    throw Error("Cannot rename " + named(from.string()) + " to " + named(to.string()) + ": " +
-                std::strerror(errno) + ".");
+    throw Error(QT_TRANSLATE_NOOP("Core", "Cannot rename %1 to %2: %3."), named(from.string()),
+                named(to.string()), std::strerror(errno));
 }
 
 } // namespace
@@ -39,23 +39,26 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
 {
     const StoreFileName file = classifyStoreFile(std::string(copy) + ".srml");
     if (file.kind != StoreFileKind::ConflictCopy)
-        throw Error(named(copy) + " is not a conflict copy of a reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "%1 is not a conflict copy of a reading."),
+                    named(copy));
     ConflictResolution result;
     result.reading = file.original.substr(0, file.original.size() - 5);
     const fs::path copyPath = store.entryPath(copy);
     const fs::path readingPath = store.entryPath(result.reading);
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(copyPath, ec)))
-        throw Error("There is no conflict copy " + named(copy) + " in " +
-                    named(store.folder().string()) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no conflict copy %1 in %2."), named(copy),
+                    named(store.folder().string()));
     if (!fs::is_regular_file(fs::symlink_status(readingPath, ec)))
-        throw Error("The reading " + named(result.reading) + " of the conflict copy " +
-                    named(copy) + " is not in " + named(store.folder().string()) + ".");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The reading %1 of the conflict copy %2 is not in %3."),
+            named(result.reading), named(copy), named(store.folder().string()));
 
     const auto trash = [&](const fs::path& path) {
         if (!moveToTrash(path))
-            throw Error("There is no trash to move " + named(path.string()) +
-                        " to; nothing was changed.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "There is no trash to move %1 to; nothing was changed."),
+                named(path.string()));
         result.letGo = path.filename().string();
     };
     switch (keep) {
@@ -65,9 +68,9 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
     case KeepVersion::Copy:
         trash(readingPath);
         if (!renameNoReplace(copyPath, readingPath))
-            throw Error("The reading " + named(result.reading) +
-                        " is in the trash, but another file took its name: the copy stays as " +
-                        named(copy) + ".");
+            throw Error(QT_TRANSLATE_NOOP("Core", "The reading %1 is in the trash, but another "
+                                                  "file took its name: the copy stays as %2."),
+                        named(result.reading), named(copy));
         result.keptName = result.reading;
         break;
     case KeepVersion::Both:

@@ -65,7 +65,8 @@ int toolCardFromText(std::string_view text)
     int card = 0;
     if (text.empty() || text.front() < '0' || text.front() > '9' || !tryToInteger(text, card) ||
         card < 1 || card > kAllCards)
-        throw Error("A card is a number from 1 to 78, not \"" + std::string(text) + "\".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A card is a number from 1 to 78, not \"%1\"."),
+                    text);
     return card;
 }
 

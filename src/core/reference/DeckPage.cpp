@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/app/Preferences.h"
 #include "core/cards/Card.h"
+#include "core/reading/PageCharset.h"
 #include "core/reference/ReferencePage.h"
 #include "core/srml/SectionReader.h"
 
@@ -33,7 +34,7 @@ constexpr Suit kSuits[] = {
 const std::string& titleOf(const std::vector<std::string>& titles, int id)
 {
     if (id < 0 || id >= static_cast<int>(titles.size()))
-        throw Error("The card title list has no title for card " + std::to_string(id) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The card title list has no title for card %1."), id);
     return titles[static_cast<std::size_t>(id)];
 }
 
@@ -126,7 +127,8 @@ ShownDeck showDeck(const ProgramFolder& folder, const std::string& deck,
     ShownDeck shown;
     shown.size = deckSize(folder.deckFolder(deck));
     try {
-        writeLines(deckPageFile(folder), deckPage(folder, deck, shown.size, titles, preferences));
+        writeLines(deckPageFile(folder),
+                   inDeclaredCharset(deckPage(folder, deck, shown.size, titles, preferences)));
         shown.pageWritten = true;
     } catch (const std::exception&) {
         // The view keeps the page it showed; the deal still has the new size.

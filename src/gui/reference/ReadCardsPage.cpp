@@ -1,5 +1,6 @@
 #include "gui/reference/ReadCardsPage.h"
 
+#include "core/reading/PageCharset.h"
 #include "core/reference/CardTools.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
@@ -38,8 +39,8 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& sources, const std::vector<bool>& checks) {
               const auto file = readCardPageFile(s.folder());
-              writeLines(file, readCardPage(s.folder(), card, title, sources, checks,
-                                            s.preferences().get()));
+              writeLines(file, inDeclaredCharset(readCardPage(s.folder(), card, title, sources,
+                                                              checks, s.preferences().get())));
               return file;
           })
 {

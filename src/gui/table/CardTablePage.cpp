@@ -7,6 +7,7 @@
 #include "core/reading/FileNameTemplate.h"
 #include "core/reading/RtfWriter.h"
 #include "core/srml/SectionReader.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
@@ -155,7 +156,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
         m_printer.reset();
         m_printButton->setEnabled(true);
         if (!success)
-            m_state.prompter().tell("The reading could not be printed.");
+            m_state.prompter().tell(toBytes(tr("The reading could not be printed.")));
     });
     connect(screenshotButton, &QPushButton::clicked, this, &CardTablePage::screenshot);
     connect(m_fullScreenButton, &QPushButton::clicked, this, &CardTablePage::fullScreenRequested);
@@ -303,10 +304,10 @@ void CardTablePage::Button4Click()
     guarded(m_state.prompter(), [this] {
         const ReadingStore database(m_state.folder(), Store::Database);
         if (database.save(toBytes(m_name->text()), m_state.session().reading(), m_state.prompter(),
-                          kDatabaseOverwriteQuestion)) {
+                          toBytes(coreText(kDatabaseOverwriteQuestion)))) {
             // The list holds the new entry by the time success is said.
             m_state.storesWritten();
-            m_state.prompter().tell(kSaveSuccess);
+            m_state.prompter().tell(Message(kSaveSuccess));
         } else {
             m_name->setFocus();
         }
@@ -315,7 +316,7 @@ void CardTablePage::Button4Click()
 }
 
 std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QString& title,
-                                                                     std::string_view filter)
+                                                                     const QString& filter)
 {
     // A desktop folder that does not exist is not found: the dialog then
     // keeps its own folder.
@@ -324,7 +325,7 @@ std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QStri
     std::error_code error;
     if (!desktop.isEmpty() && std::filesystem::is_directory(toPath(desktop), error))
         folder = toPath(desktop);
-    return m_state.prompter().chooseSaveFile(toBytes(title), filter, folder,
+    return m_state.prompter().chooseSaveFile(toBytes(title), toBytes(filter), folder,
                                              toBytes(m_name->text()));
 }
 
@@ -332,7 +333,7 @@ void CardTablePage::saveRtf()
 {
     guarded(m_state.prompter(), [this] {
         const auto file = chooseExportFile(tr("Save RTF", "the save dialog's title"),
-                                           "Rich Text Format File (*.rtf)");
+                                           tr("Rich Text Format File (*.rtf)"));
         if (file)
             kestrava::saveRtf(*file, m_state.session().richText());
     });
@@ -357,7 +358,7 @@ void CardTablePage::savePdf()
     guarded(m_state.prompter(), [this] {
         Prompter& prompter = m_state.prompter();
         const auto file =
-            chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
+            chooseExportFile(tr("Save PDF", "the save dialog's title"), tr("PDF Document (*.pdf)"));
         if (!file)
             return;
         if (!mayReplace(prompter, *file))
@@ -400,7 +401,7 @@ void CardTablePage::screenshot()
 {
     guarded(m_state.prompter(), [this] {
         const auto file = chooseExportFile(tr("Screenshot", "the save dialog's title"),
-                                           "KAJPEG Image File (*.jpg)");
+                                           tr("KAJPEG Image File (*.jpg)"));
         if (!file)
             return;
         if (!mayReplace(m_state.prompter(), *file))

@@ -75,7 +75,7 @@ private:
     // The save dialog of an export: on the desktop when there is one, with
     // the reading's name proposed.
     std::optional<std::filesystem::path> chooseExportFile(const QString& title,
-                                                          std::string_view filter);
+                                                          const QString& filter);
 
     AppState& m_state;
     bool m_fullScreen = false;

@@ -192,7 +192,7 @@ inline constexpr ExpectedCaption kSecondLanguageCaptions[] = {
     {"ButtonBackUp", u"Копия…"},
     {"CheckBoxBackupDecks", u"С колодами"},
     {"ButtonRestore", u"Восстановить…"},
-    {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"},
+    {"CheckBoxDailyBackup", u"Резервная копия журнала раз в день"},
     {"RestoreDialog", u"Восстановление"},
     {"LabelRestoreCounts", u"Что сделает восстановление:"},
     {"RadioRestoreAdd", u"Добавить недостающее"},

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 using namespace kestrava;
@@ -36,6 +37,7 @@ private slots:
     void everyCaptionOfTheTableHasItsSecondLanguageText();
     void noSourceTextIsLeftOnAPageInTheSecondLanguage();
     void noControlSaysTheSameEnglishInBothLanguages();
+    void aThirdLanguageNeedsOnlyItsTranslationFile();
 };
 
 namespace {
@@ -328,6 +330,41 @@ void LanguageTest::noControlSaysTheSameEnglishInBothLanguages()
     same.removeDuplicates();
     if (!same.isEmpty())
         QFAIL(qPrintable(same.join(QLatin1Char('\n'))));
+}
+
+// A language is the translation file built into the program: a German file,
+// built as the build builds every file of translations/, is found, chosen
+// for a German desktop or build, and speaks.
+void LanguageTest::aThirdLanguageNeedsOnlyItsTranslationFile()
+{
+    QCOMPARE(carriedLanguages(), QStringList{QStringLiteral("ru")});
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("kestrava_de.ts")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>kestrava::MainWindow</name>
+    <message>
+        <source>New Reading</source>
+        <translation>Neue Legung</translation>
+    </message>
+</context>
+</TS>
+)");
+    source.close();
+    QProcess lrelease;
+    lrelease.start(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
+                   {QStringLiteral("-silent"), source.fileName()});
+    QVERIFY(lrelease.waitForFinished() && lrelease.exitCode() == 0);
+
+    QCOMPARE(carriedLanguages(folder.path()), QStringList{QStringLiteral("de")});
+    QCOMPARE(chosenInterfaceLanguage(QStringLiteral("de"), folder.path()), QStringLiteral("DE"));
+    const InterfaceTranslation german(QStringLiteral("DE"), folder.path());
+    QVERIFY(german.loaded());
+    QCOMPARE(QCoreApplication::translate("kestrava::MainWindow", "New Reading"),
+             QStringLiteral("Neue Legung"));
 }
 
 QTEST_MAIN(LanguageTest)
