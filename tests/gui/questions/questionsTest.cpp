@@ -3,6 +3,7 @@
 #include "core/ReplaceQuestion.h"
 #include "core/backup/JournalRestore.h"
 #include "core/diary/ReadingEditor.h"
+#include "core/diary/ReadingStore.h"
 #include "gui/app/GuiPrompter.h"
 #include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
@@ -228,8 +229,10 @@ void QuestionsTest::coreMessagesAreTranslatedWhereTheDesktopShowsThem()
                          Message(QT_TRANSLATE_NOOP("Core", "It is a folder.")));
     QCOMPARE(nested.text(), std::string("The restore cannot be undone. It is a folder."));
     QCOMPARE(coreText(nested), QStringLiteral(u"Восстановление нельзя отменить. Это папка."));
-    const QStringList forms = {u"1 файл",  u"2 файла",  u"5 файлов", u"11 файлов",
-                               u"21 файл", u"22 файла", u"25 файлов"};
+    const QStringList forms = {QStringLiteral(u"1 файл"),   QStringLiteral(u"2 файла"),
+                               QStringLiteral(u"5 файлов"), QStringLiteral(u"11 файлов"),
+                               QStringLiteral(u"21 файл"),  QStringLiteral(u"22 файла"),
+                               QStringLiteral(u"25 файлов")};
     const int counts[] = {1, 2, 5, 11, 21, 22, 25};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(coreText(Message::counted(counts[i], "%n file",
