@@ -723,6 +723,16 @@ Overwrite existing spread with new one?</source>
         <source>blank</source>
         <translation>пустая</translation>
     </message>
+    <message>
+        <source>Date: </source>
+        <comment>the screenshot&apos;s header, before the date</comment>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Person: </source>
+        <comment>the screenshot&apos;s header, before the person</comment>
+        <translation>Имя: </translation>
+    </message>
 </context>
 <context>
     <name>kestrava::AppearancePage</name>
@@ -1810,6 +1820,26 @@ Overwrite existing spread with new one?</source>
         <source>Deck page: %1</source>
         <translation>Страница колоды: %1</translation>
     </message>
+    <message>
+        <source>Designer:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Number of cards:</source>
+        <translation>Число карт:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::MyReadingsPage</name>
@@ -2235,6 +2265,10 @@ Overwrite existing spread with new one?</source>
             <numerusform>Найдены %n карты.</numerusform>
             <numerusform>Найдено %n карт.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Перевёрнутая карта</translation>
     </message>
 </context>
 <context>

@@ -150,10 +150,10 @@ std::string Pass::picturePath(int j) const
                     j, idText);
     const std::string& wordText = word(j);
     if (wordText != kNormal && wordText != kReversed && wordText != kBlank)
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "The orientation of position %1 of the reading, '%2', is not "
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The orientation of position %1 of the reading, '%2', is not "
                                       "\"normal\", \"reversed\" or \"blank\"."),
-            j, wordText);
+                    j, wordText);
     return cardPicturePath(m_in.deckFolder, wordText, idText).string();
 }
 
@@ -268,8 +268,9 @@ void Pass::finishPicture()
     const int height = m_out.layout.pictureHeight;
     if (m_prefs.screenshotHeader) {
         m_canvas.drawText(10, 10, m_title, kPictureTextSize, TextBackground::Transparent);
-        m_canvas.drawText(10, 25, "Date: " + m_date, kPictureTextSize, TextBackground::Transparent);
-        m_canvas.drawText(10, 40, "Person: " + m_person, kPictureTextSize,
+        m_canvas.drawText(10, 25, m_words.pictureDate + m_date, kPictureTextSize,
+                          TextBackground::Transparent);
+        m_canvas.drawText(10, 40, m_words.picturePerson + m_person, kPictureTextSize,
                           TextBackground::Transparent);
     }
     m_canvas.drawText(10, height - 35, kGeneratedIn, kPictureTextSize, TextBackground::White);

@@ -124,7 +124,7 @@ Lines comparePage(const ProgramFolder& folder, int card, const std::string& titl
 
 Lines readCardPage(const ProgramFolder& folder, int card, const std::string& title,
                    const std::vector<std::string>& sources, const std::vector<bool>& checks,
-                   const Preferences& preferences)
+                   const Preferences& preferences, std::string_view reversedCard)
 {
     Lines page;
     appendReferencePageStart(page, preferences, title);
@@ -141,7 +141,7 @@ Lines readCardPage(const ProgramFolder& folder, int card, const std::string& tit
                        sources[k] + ":</div><br />");
         const Lines normalText = reader.read(normal, "CDS1");
         page.insert(page.end(), normalText.begin(), normalText.end());
-        page.emplace_back(R"(<br /><br />"Reversed Card":<br /><br />)");
+        page.push_back(R"(<br /><br />")" + std::string(reversedCard) + R"(":<br /><br />)");
         const Lines reversedText = reader.read(reversed, "CDS1");
         page.insert(page.end(), reversedText.begin(), reversedText.end());
         page.emplace_back("</div><br />");

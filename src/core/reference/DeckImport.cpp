@@ -361,10 +361,10 @@ std::string checkedDeckName(std::string_view name)
         throw Error(QT_TRANSLATE_NOOP("Core", "A deck name cannot start with a dot."));
     const std::string refused = refusedCharacters(deck);
     if (!refused.empty())
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "A deck name cannot hold %1: the deck's folder and the paths "
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "A deck name cannot hold %1: the deck's folder and the paths "
                                       "of its pictures in the pages are made from its name."),
-            refused);
+                    refused);
     for (const OwnFile& own : kOwnFiles) {
         if (equalsIgnoringCase(deck, own.name))
             throw Error(QT_TRANSLATE_NOOP("Core", "\"%1\" in the cards folder is the program's own "
@@ -430,10 +430,10 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
     const bool replacing = fs::exists(fs::symlink_status(target, ec));
     // Only a folder is a deck; a file of that name is the user's or the program's own.
     if (replacing && !fs::is_directory(target, ec))
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "There is already \"%1\" in the cards folder, and it is not "
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "There is already \"%1\" in the cards folder, and it is not "
                                       "a deck: it is kept, so please, give the deck another name."),
-            deck);
+                    deck);
     if (replacing && prompter.ask(replaceDeckQuestion(deck)) != Answer::Yes)
         return ImportOutcome::Kept;
 

@@ -1,4 +1,6 @@
 #include "SecondLanguageCaptions.h"
+#include "core/app/Preferences.h"
+#include "core/reference/DeckPage.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/diary/RestoreDialog.h"
 #include "gui/models/AppState.h"
@@ -38,6 +40,7 @@ private slots:
     void noSourceTextIsLeftOnAPageInTheSecondLanguage();
     void noControlSaysTheSameEnglishInBothLanguages();
     void aThirdLanguageNeedsOnlyItsTranslationFile();
+    void generatedPagesAndPicturesSpeakTheInterfaceLanguage();
 };
 
 namespace {
@@ -365,6 +368,33 @@ void LanguageTest::aThirdLanguageNeedsOnlyItsTranslationFile()
     QVERIFY(german.loaded());
     QCOMPARE(QCoreApplication::translate("kestrava::MainWindow", "New Reading"),
              QStringLiteral("Neue Legung"));
+}
+
+// The screenshot's header and the deck page's labels are the interface's;
+// the English build keeps the texts as they were.
+void LanguageTest::generatedPagesAndPicturesSpeakTheInterfaceLanguage()
+{
+    TempProgramFolder home;
+    home.makeDeck("Marseille", 22);
+    writeLines(home.folder().deckFolder("Marseille") / "info.srml",
+               {"[DESCRIPTION]", "A deck", "[/DESCRIPTION]"});
+    const std::vector<std::string> titles(79, "Title");
+    const auto descriptionLabel = [&] {
+        const Lines page =
+            deckPage(home.folder(), "Marseille", "22", titles, Preferences{}, deckPageWords());
+        return std::find(page.begin(), page.end(),
+                         std::string(R"(<span class="ch">)") + deckPageWords().description +
+                             "</span> ") != page.end();
+    };
+    QCOMPARE(reportWords().pictureDate, std::string("Date: "));
+    QCOMPARE(deckPageWords().description, std::string("Description:"));
+    QVERIFY(descriptionLabel());
+    const InterfaceTranslation russian(QStringLiteral("RU"));
+    QCOMPARE(QString::fromStdString(reportWords().pictureDate), QStringLiteral(u"Дата: "));
+    QCOMPARE(QString::fromStdString(reportWords().picturePerson), QStringLiteral(u"Имя: "));
+    QCOMPARE(QString::fromStdString(deckPageWords().description), QStringLiteral(u"Описание:"));
+    QCOMPARE(QString::fromStdString(deckPageWords().cards), QStringLiteral(u"Число карт:"));
+    QVERIFY(descriptionLabel());
 }
 
 QTEST_MAIN(LanguageTest)
