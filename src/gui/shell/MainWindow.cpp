@@ -342,9 +342,10 @@ void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)
     panel->show();
     m_pages->hide();
     statusBar()->hide();
-    // The layouts settle before the request: a panel wider than the window
-    // (longer captions) would otherwise widen the window after it, and a
-    // window resized then is no longer full screen.
+    // The page shows its full-screen buttons and the layouts settle before
+    // the request: wider buttons (longer captions) would otherwise widen the
+    // window after it, and a window resized then is no longer full screen.
+    owner.setFullScreen(true);
     m_clientLayout->activate();
     if (layout())
         layout()->activate();
@@ -352,7 +353,6 @@ void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)
     // the window's flags would make the window anew, and a new window is not
     // given the keyboard: keys would act on controls nobody sees focused.
     showFullScreen();
-    owner.setFullScreen(true);
     keepFocusShown(focus, owner.switchButton());
 }
 

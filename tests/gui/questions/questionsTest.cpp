@@ -200,7 +200,7 @@ void QuestionsTest::theProgramsFileDialogsAreRussian()
         !prompter.chooseSaveFile(kDiarySaveTitle, kDiaryFileFilter, fixture.folder().diary(), {}));
     QCOMPARE(diary.title, QStringLiteral(u"Сохранить как"));
     QCOMPARE(diary.filters, QStringList{QStringLiteral(u"Файл SRML (.srml) (*.srml)")});
-    // The pages' dialogs: Save RTF on the Card Table, the journal's folder.
+    // A page's dialog: Save RTF on the Card Table.
     click(window.get(), "Button2");
     window->pages()->setCurrentIndex(MainWindow::CardTable);
     Seen rtf;
@@ -208,6 +208,14 @@ void QuestionsTest::theProgramsFileDialogsAreRussian()
     click(window.get(), "ButtonSaveRTF");
     QCOMPARE(englishIn(rtf.title + rtf.filters.join(QLatin1Char(' ')), {}), QString());
     QVERIFY(!rtf.title.isEmpty());
+    // An open dialog and a folder dialog: Restore… and the journal's folder.
+    for (const char* button : {"ButtonRestore", "ButtonChooseJournalFolder"}) {
+        Seen seen;
+        lookAtNextFileDialog(look(seen));
+        click(window.get(), button);
+        QVERIFY2(!seen.title.isEmpty(), button);
+        QCOMPARE(englishIn(seen.title + seen.filters.join(QLatin1Char(' ')), {}), QString());
+    }
 }
 
 void QuestionsTest::coreMessagesAreTranslatedWhereTheDesktopShowsThem()

@@ -145,6 +145,9 @@ void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown()
     QTRY_VERIFY(window->isFullScreen());
     // The window manager takes the frame off: the window is the screen.
     QTRY_COMPARE(window->frameGeometry(), window->screen()->geometry());
+    // and stays so once the page has shown its full-screen buttons.
+    QTest::qWait(300);
+    QVERIFY(window->isFullScreen());
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(QApplication::focusWidget(), leaveButton);
     QVERIFY(leaveButton->isVisible());
