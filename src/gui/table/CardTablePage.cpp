@@ -16,6 +16,7 @@
 #include "gui/models/Binder.h"
 #include "gui/models/InterfaceWords.h"
 #include "gui/models/ReadingSession.h"
+#include "gui/table/NameBar.h"
 #include "pdf/PdfFile.h"
 #include "web/PageLayout.h"
 
@@ -50,9 +51,11 @@ QWidget* viewPanel(const QString& name, QWidget* view, QWidget* parent)
 CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_panel(named(new QWidget(this), QStringLiteral("Panel2")))
 {
-    auto* toolbar = named(new QWidget(m_panel), QStringLiteral("Panel1"));
-    auto* nameLabel = makeLabel(QStringLiteral("Label49"), tr("Name:"), toolbar);
-    m_name = named(new QLineEdit(toolbar), QStringLiteral("Edit2"));
+    auto* namePart = new QWidget(m_panel);
+    auto* buttonsPart = new QWidget(m_panel);
+    QWidget* toolbar = buttonsPart;
+    auto* nameLabel = makeLabel(QStringLiteral("Label49"), tr("Name:"), namePart);
+    m_name = named(new QLineEdit(namePart), QStringLiteral("Edit2"));
     nameLabel->setBuddy(m_name);
     m_saveSrml = makeButton(QStringLiteral("Button4"), tr("Save SRML"), toolbar);
     auto* saveRtfButton = makeButton(QStringLiteral("ButtonSaveRTF"), tr("Save RTF"), toolbar);
@@ -67,14 +70,23 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_newReadingButton->hide();
     m_restoreButton->hide();
     m_saveSrml->setEnabled(false);
-    auto* bar = new QHBoxLayout(toolbar);
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->addWidget(nameLabel);
-    bar->addWidget(m_name, 1);
+    auto* nameRow = new QHBoxLayout(namePart);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(m_name, 1);
+    auto* bar = new QHBoxLayout(buttonsPart);
+    bar->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button :
          {m_saveSrml, saveRtfButton, saveHtmlButton, m_savePdfButton, m_printButton,
           screenshotButton, m_newReadingButton, m_fullScreenButton, m_restoreButton})
         bar->addWidget(button);
+    bar->addStretch(1);
+    // The name field keeps room for about fourteen letters beside the buttons.
+    auto* toolbarRow = named(
+        new NameBar(namePart, buttonsPart,
+                    nameLabel->sizeHint().width() + m_name->fontMetrics().averageCharWidth() * 14,
+                    m_panel),
+        QStringLiteral("Panel1"));
 
     m_views = named(new QStackedWidget(m_panel), QStringLiteral("PanelViews"));
     m_pictureBox = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxCardTable"));
@@ -116,7 +128,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    panelLayout->addWidget(toolbar);
+    panelLayout->addWidget(toolbarRow);
     panelLayout->addWidget(m_views, 1);
     panelLayout->addWidget(m_tabs);
     auto* layout = new QVBoxLayout(this);

@@ -41,6 +41,7 @@ private slots:
     void noControlSaysTheSameEnglishInBothLanguages();
     void aThirdLanguageNeedsOnlyItsTranslationFile();
     void generatedPagesAndPicturesSpeakTheInterfaceLanguage();
+    void theCardTablesNameFieldKeepsItsRoomInBothLanguages();
 };
 
 namespace {
@@ -395,6 +396,32 @@ void LanguageTest::generatedPagesAndPicturesSpeakTheInterfaceLanguage()
     QCOMPARE(QString::fromStdString(deckPageWords().description), QStringLiteral(u"Описание:"));
     QCOMPARE(QString::fromStdString(deckPageWords().cards), QStringLiteral(u"Число карт:"));
     QVERIFY(descriptionLabel());
+}
+
+// Longer captions move the Card Table's buttons below the name rather than
+// squeeze the name field; every button stays whole.
+void LanguageTest::theCardTablesNameFieldKeepsItsRoomInBothLanguages()
+{
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        ProgramFixture fixture;
+        fixture.language = language;
+        const auto window = fixture.start();
+        click(window.get(), "Button2");
+        window->pages()->setCurrentIndex(MainWindow::CardTable);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* name = widget<QLineEdit>(window.get(), "Edit2");
+        QVERIFY2(name->width() >= name->fontMetrics().averageCharWidth() * 12,
+                 qPrintable(language + QStringLiteral(": %1 px").arg(name->width())));
+        const auto buttons = widget<QWidget>(window.get(), "Panel1")->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (!button->isVisible())
+                continue;
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(button->objectName()));
+            const QRect shown(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            QVERIFY2(window->rect().contains(shown), qPrintable(button->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(LanguageTest)
