@@ -203,11 +203,11 @@ std::size_t moveJournal(const ProgramFolder& from, const fs::path& target)
             left.push_back(file.original.string());
     }
     if (!left.empty())
-        throw Error(
-            QT_TRANSLATE_NOOP(
-                "Core", "The journal was moved, but %1 of its old files could not be removed, the "
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core",
+                        "The journal was moved, but %1 of its old files could not be removed, the "
                         "first \"%2\". They are copies now; remove them yourself."),
-            left.size(), left.front());
+                    left.size(), left.front());
     return brought.size();
 }
 

@@ -278,10 +278,10 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
                             const Clock& clock, const BackupProgress& progress)
 {
     if (mode == RestoreMode::Replace && !plan.hasManifest)
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "The archive \"%1\" holds no manifest of a Kestrava backup, "
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The archive \"%1\" holds no manifest of a Kestrava backup, "
                                       "so it can only add what is missing. Nothing was written."),
-            plan.archive.string());
+                    plan.archive.string());
     RestoreReport report;
     std::unordered_map<std::string, const PlannedFile*> toWrite;
     bool touchesDecks = false;
@@ -411,10 +411,10 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
             throw Error(
                 QT_TRANSLATE_NOOP("Core", "The restore stopped at \"%1\". %2 Nothing was written."),
                 current, Error::of(error));
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "The restore stopped at \"%1\". %2 Every file written before "
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The restore stopped at \"%1\". %2 Every file written before "
                                       "it is restored; the others are as they were. %3"),
-            current, Error::of(error), safety);
+                    current, Error::of(error), safety);
     }
     settle();
     return report;
