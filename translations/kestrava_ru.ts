@@ -1661,7 +1661,7 @@ Overwrite existing spread with new one?</source>
     </message>
     <message>
         <source>Tools</source>
-        <translation>Инструменты</translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>Preferences</source>

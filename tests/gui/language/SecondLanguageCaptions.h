@@ -143,7 +143,7 @@ inline constexpr ExpectedCaption kSecondLanguageCaptions[] = {
     {"Label60", u"Шаблон формата даты и времени:"},
     {"GroupBox17", u"Установки кодовой страницы"},
     {"Label64", u"Язык: Русский"},
-    {"TabSheetTools", u"Инструменты"},
+    {"TabSheetTools", u"Сервис"},
     {"TabSheet22", u"Сравнить карты"},
     {"TabSheet23", u"Читать карты"},
     {"TabSheetReadingsEditor", u"Редактор дневника"},
