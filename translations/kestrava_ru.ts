@@ -2,6 +2,701 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Core</name>
+    <message>
+        <source>The journal folder chosen for this computer cannot be read from &quot;%1&quot;: %2 Remove that file to use the program folder&apos;s journal.</source>
+        <translation>Папку журнала, выбранную на этом компьютере, нельзя прочитать из «%1»: %2 Удалите этот файл, чтобы использовать журнал папки программы.</translation>
+    </message>
+    <message>
+        <source>Cannot save the journal folder: &quot;%1&quot; is a folder.</source>
+        <translation>Нельзя сохранить папку журнала: «%1» — это папка.</translation>
+    </message>
+    <message>
+        <source>Cannot save the journal folder: %1.</source>
+        <translation>Нельзя сохранить папку журнала: %1.</translation>
+    </message>
+    <message>
+        <source>A journal folder whose name holds a line break cannot be used: rename it.</source>
+        <translation>Папку журнала, в имени которой есть перевод строки, использовать нельзя: переименуйте её.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;.</source>
+        <translation>Нельзя создать папку «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The program&apos;s files could not be put into its folder &quot;%1&quot;. %2</source>
+        <translation>Файлы программы не удалось поместить в её папку «%1». %2</translation>
+    </message>
+    <message>
+        <source>The list of the program&apos;s files &quot;%1&quot; is damaged at line %2. Install the program again.</source>
+        <translation>Список файлов программы «%1» повреждён в строке %2. Установите программу заново.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;. %2.</source>
+        <translation>Нельзя создать папку «%1». %2.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s file &quot;%1&quot; is not the one it was installed with. Install the program again.</source>
+        <translation>Файл программы «%1» не тот, с которым она была установлена. Установите программу заново.</translation>
+    </message>
+    <message>
+        <source>Cannot read the archive &quot;%1&quot;. %2</source>
+        <translation>Нельзя прочитать архив «%1». %2</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; is refused: its entry &quot;%2&quot; %3</source>
+        <translation>Архив «%1» отклонён: его запись «%2» %3</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; is encrypted. Kestrava does not read encrypted archives: unpack it with the tool that made it, or use a backup without a password.</source>
+        <translation>Архив «%1» зашифрован. Kestrava не читает зашифрованные архивы: распакуйте его программой, которая его создала, или возьмите копию без пароля.</translation>
+    </message>
+    <message>
+        <source>Cannot write the archive. %1.</source>
+        <translation>Нельзя записать архив. %1.</translation>
+    </message>
+    <message>
+        <source>Cannot back up into %1: it is a folder. Name a file for the backup.</source>
+        <translation>Нельзя сохранить копию в %1: это папка. Укажите файл для копии.</translation>
+    </message>
+    <message>
+        <source>Cannot back up into %1: it is a device, a FIFO or a socket, not a file. A backup goes only to a new file or replaces a file. Nothing was written.</source>
+        <translation>Нельзя сохранить копию в %1: это устройство, FIFO или сокет, а не файл. Копия пишется только в новый файл или заменяет файл. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Cannot back up into %1: it is a symbolic link to nothing. Nothing was written.</source>
+        <translation>Нельзя сохранить копию в %1: это символическая ссылка в никуда. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Cannot back up into %1: it lies inside the journal&apos;s folder &quot;%2&quot;, where a backup would replace or sit among the files it backs up. Choose a file outside the program&apos;s folders, for example in &quot;backups&quot;. Nothing was written.</source>
+        <translation>Нельзя сохранить копию в %1: это место внутри папки журнала «%2», где копия заменила бы копируемые файлы или легла бы среди них. Выберите файл вне папок программы, например в «backups». Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>It does not hold every file.</source>
+        <translation>В ней есть не все файлы.</translation>
+    </message>
+    <message>
+        <source>The backup &quot;%1&quot; did not verify when it was read back, so it was not saved. %2</source>
+        <translation>Копия «%1» не прошла проверку при обратном чтении и поэтому не сохранена. %2</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; holds no manifest.</source>
+        <translation>В архиве «%1» нет описи.</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; holds no manifest of a Kestrava backup, so it can only add what is missing. Nothing was written.</source>
+        <translation>В архиве «%1» нет описи копии Kestrava, поэтому из него можно только добавить недостающее. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The archive changed since it was read.</source>
+        <translation>Архив изменился после того, как был прочитан.</translation>
+    </message>
+    <message>
+        <source>The restore stopped at &quot;%1&quot;. %2 Nothing was written.</source>
+        <translation>Восстановление остановилось на «%1». %2 Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The restore stopped at &quot;%1&quot;. %2 Every file written before it is restored; the others are as they were. %3</source>
+        <translation>Восстановление остановилось на «%1». %2 Все файлы, записанные до него, восстановлены; остальные остались как были. %3</translation>
+    </message>
+    <message>
+        <source>The restore was cancelled after %1. Every file is whole: as it was, or as in the backup.</source>
+        <translation>Восстановление отменено после записи (%1). Все файлы целы: такие, как были, или такие, как в копии.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2 restored.</source>
+        <translation>%1
+
+Восстановлено: %2.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 replaced, %3 restored beside, %4 kept as they are.</source>
+        <translation>Добавлено: %1, заменено: %2, восстановлено рядом: %3, оставлено как есть: %4.</translation>
+    </message>
+    <message>
+        <source>The files as they were: &quot;%1&quot;.</source>
+        <translation>Файлы в прежнем виде: «%1».</translation>
+    </message>
+    <message>
+        <source>Added: %1</source>
+        <translation>Добавлен: %1</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <translation>Заменён: %1</translation>
+    </message>
+    <message>
+        <source>Restored beside: %1</source>
+        <translation>Восстановлен рядом: %1</translation>
+    </message>
+    <message>
+        <source>Kept as it is (differs from the backup): %1</source>
+        <translation>Оставлен как есть (отличается от копии): %1</translation>
+    </message>
+    <message>
+        <source>There is no restore to undo: the record of the last restore (&quot;%1&quot;) is missing or unreadable.</source>
+        <translation>Нечего отменять: запись о последнем восстановлении («%1») отсутствует или не читается.</translation>
+    </message>
+    <message>
+        <source>The restore cannot be undone. %1</source>
+        <translation>Восстановление нельзя отменить. %1</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;. %2.</source>
+        <translation>Нельзя удалить «%1». %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The last restore is undone: %2 it added removed, %3 it replaced as before.</source>
+        <translation>%1
+
+Последнее восстановление отменено. Удалено добавленных им: %2; возвращено заменённых им: %3.</translation>
+    </message>
+    <message>
+        <source>Changed since the restore, so left as they are:</source>
+        <translation>Изменены после восстановления и потому оставлены как есть:</translation>
+    </message>
+    <message>
+        <source>Please, Select another Tarot Deck for this spread. Because There&apos;re only 22 cards in the Deck You selected, but the Spread requires more cards.</source>
+        <translation>Выберите для этого расклада другую колоду Таро: в выбранной колоде только 22 карты, а раскладу нужно больше.</translation>
+    </message>
+    <message>
+        <source>Please add a deck to the cards folder.</source>
+        <translation>Добавьте колоду в папку карт.</translation>
+    </message>
+    <message>
+        <source>The spread has no place for card %1.</source>
+        <translation>В раскладе нет места для карты %1.</translation>
+    </message>
+    <message>
+        <source>There is no card %1 in the reading.</source>
+        <translation>В раскладе нет карты %1.</translation>
+    </message>
+    <message>
+        <source>There is no orientation of card %1 in the reading.</source>
+        <translation>В раскладе нет положения карты %1.</translation>
+    </message>
+    <message>
+        <source>The number of blank cards, %1, is too large: at most %2 blank cards can be added.</source>
+        <translation>Число пустых карт, %1, слишком велико: можно добавить не больше %2.</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3.</source>
+        <translation>Нельзя переименовать %1 в %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a conflict copy of a reading.</source>
+        <translation>%1 — не конфликтная копия расклада.</translation>
+    </message>
+    <message>
+        <source>There is no conflict copy %1 in %2.</source>
+        <translation>В %2 нет конфликтной копии %1.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has a negative number of cards.</source>
+        <translation>У расклада «%1» отрицательное число карт.</translation>
+    </message>
+    <message>
+        <source>The spread &quot;%1&quot; has %2 cards but places only %3.</source>
+        <translation>В раскладе «%1» карт: %2, а мест только %3.</translation>
+    </message>
+    <message>
+        <source>Position %1 has no place in this reading.</source>
+        <translation>Для позиции %1 нет места в этом раскладе.</translation>
+    </message>
+    <message>
+        <source>There is no card %1.</source>
+        <translation>Карты %1 нет.</translation>
+    </message>
+    <message>
+        <source>Position %1 is not part of this reading.</source>
+        <translation>Позиции %1 нет в этом раскладе.</translation>
+    </message>
+    <message>
+        <source>Please set card %1 before saving.</source>
+        <translation>Перед сохранением задайте карту %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 has changed since it was opened.
+Overwrite it with this reading?</source>
+        <translation>Файл %1 изменился с тех пор, как был открыт.
+Записать поверх него этот расклад?</translation>
+    </message>
+    <message>
+        <source>Please choose a card first.</source>
+        <translation>Сначала выберите карту.</translation>
+    </message>
+    <message>
+        <source>SRML File (.srml) (*.srml)</source>
+        <translation>Файл SRML (.srml) (*.srml)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>%1 is not a reading the program can open: %2</source>
+        <translation>%1 — не расклад, который программа может открыть: %2</translation>
+    </message>
+    <message>
+        <source>The saved reading %1 cannot be read. %2</source>
+        <translation>Сохранённый расклад %1 нельзя прочитать. %2</translation>
+    </message>
+    <message>
+        <source>A reading needs a name to be saved under.</source>
+        <translation>Чтобы сохранить расклад, дайте ему имя.</translation>
+    </message>
+    <message>
+        <source>The name of a saved reading cannot hold &quot;/&quot;.</source>
+        <translation>В имени сохранённого расклада не может быть «/».</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1. %2.</source>
+        <translation>Нельзя создать папку %1. %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the saved reading %1: %2</source>
+        <translation>Нельзя удалить сохранённый расклад %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved readings could not be removed:</source>
+        <translation>
+            <numerusform>%n сохранённый расклад не удалось удалить:</numerusform>
+            <numerusform>%n сохранённых расклада не удалось удалить:</numerusform>
+            <numerusform>%n сохранённых раскладов не удалось удалить:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>… и ещё %1.</translation>
+    </message>
+    <message>
+        <source>Success!              </source>
+        <translation>Готово!              </translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists in DataBase.
+Overwrite existing spread with new one?</source>
+        <translation>Расклад с таким именем уже есть в базе данных.
+Заменить его новым?</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: the file is empty.</source>
+        <translation>Нельзя прочитать картинку %1: файл пуст.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is damaged: %2.</source>
+        <translation>Картинка %1 повреждена: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2</source>
+        <translation>Нельзя прочитать картинку %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture %1 is too large: %2 x %3 pixels, more than %4.</source>
+        <translation>Картинка %1 слишком велика: %2 × %3 точек, больше чем %4.</translation>
+    </message>
+    <message>
+        <source>Cannot open the picture %1.</source>
+        <translation>Нельзя открыть картинку %1.</translation>
+    </message>
+    <message>
+        <source>Cannot encode a picture of %1 x %2 pixels from %3 bytes.</source>
+        <translation>Нельзя закодировать картинку %1 × %2 точек из %3 байт.</translation>
+    </message>
+    <message>
+        <source>Cannot encode the picture: %1</source>
+        <translation>Нельзя закодировать картинку: %1</translation>
+    </message>
+    <message>
+        <source>A picture without pixels cannot be scaled.</source>
+        <translation>Картинку без точек нельзя масштабировать.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value.</source>
+        <translation>«%1» — не целое число.</translation>
+    </message>
+    <message>
+        <source>There is no home folder to keep the program folder in: set KESTRAVA_HOME to the folder the program should use.</source>
+        <translation>Нет домашней папки для папки программы: укажите в KESTRAVA_HOME папку, которую программе использовать.</translation>
+    </message>
+    <message>
+        <source>The description source &quot;%1&quot; has no [NAME] section.</source>
+        <translation>В источнике значений «%1» нет раздела [NAME].</translation>
+    </message>
+    <message>
+        <source>The %1 of position %2 of the reading, &apos;%3&apos;, is not a valid integer value.</source>
+        <translation>Координата «%1» позиции %2 расклада, «%3», — не целое число.</translation>
+    </message>
+    <message>
+        <source>The %1 of position %2 of the reading, %3, lies far outside the layout.</source>
+        <translation>Координата «%1» позиции %2 расклада, %3, лежит далеко за пределами раскладки.</translation>
+    </message>
+    <message>
+        <source>The reading has %1 cards, but its %2 section has only %3 lines.</source>
+        <translation>В раскладе карт: %1, а в его разделе %2 строк только %3.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a card identifier (0 to 78).</source>
+        <translation>«%1» — не номер карты (от 0 до 78).</translation>
+    </message>
+    <message>
+        <source>The card of position %1 of the reading, &apos;%2&apos;, is not a card identifier (0 to 78).</source>
+        <translation>Карта позиции %1 расклада, «%2», — не номер карты (от 0 до 78).</translation>
+    </message>
+    <message>
+        <source>The orientation of position %1 of the reading, &apos;%2&apos;, is not &quot;normal&quot;, &quot;reversed&quot; or &quot;blank&quot;.</source>
+        <translation>Положение карты позиции %1 расклада, «%2», — не &quot;normal&quot;, &quot;reversed&quot; и не &quot;blank&quot;.</translation>
+    </message>
+    <message>
+        <source>The reading has %1 cards: a reading needs at least one card.</source>
+        <translation>В раскладе карт: %1, а нужна хотя бы одна.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>A card is a number from 1 to 78, not &quot;%1&quot;.</source>
+        <translation>Карта — это число от 1 до 78, а не «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of pictures.</source>
+        <translation>«%1» — не папка с картинками.</translation>
+    </message>
+    <message>
+        <source>Please, give the deck a name.</source>
+        <translation>Дайте колоде имя.</translation>
+    </message>
+    <message>
+        <source>A deck name cannot start with a dot.</source>
+        <translation>Имя колоды не может начинаться с точки.</translation>
+    </message>
+    <message>
+        <source>A deck name cannot hold %1: the deck&apos;s folder and the paths of its pictures in the pages are made from its name.</source>
+        <translation>В имени колоды не может быть %1: из имени делаются папка колоды и пути к её картинкам на страницах.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the cards folder is the program&apos;s own file: %2. Please, give the deck another name.</source>
+        <translation>«%1» в папке карт — собственный файл программы: %2. Дайте колоде другое имя.</translation>
+    </message>
+    <message>
+        <source>There is already a deck &quot;%1&quot;. Replace it with the imported pictures?</source>
+        <translation>Колода «%1» уже есть. Заменить её импортированными картинками?</translation>
+    </message>
+    <message>
+        <source>The pictures do not make a deck of 22 or 78 cards.</source>
+        <translation>Из картинок не получается колода из 22 или 78 карт.</translation>
+    </message>
+    <message>
+        <source>There is already &quot;%1&quot; in the cards folder, and it is not a deck: it is kept, so please, give the deck another name.</source>
+        <translation>В папке карт уже есть «%1», и это не колода: она остаётся, поэтому дайте колоде другое имя.</translation>
+    </message>
+    <message>
+        <source>The deck &quot;%1&quot; could not be made: %2.</source>
+        <translation>Колоду «%1» не удалось создать: %2.</translation>
+    </message>
+    <message>
+        <source>The card title list has no title for card %1.</source>
+        <translation>В списке названий карт нет названия для карты %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to this card&apos;s descriptions?</source>
+        <translation>Сохранить изменения значений этой карты?</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>The spread file &quot;%1&quot; cannot be deleted.</source>
+        <translation>Файл расклада «%1» нельзя удалить.</translation>
+    </message>
+    <message>
+        <source>The spread file &quot;%1&quot; cannot be deleted: %2.</source>
+        <translation>Файл расклада «%1» нельзя удалить: %2.</translation>
+    </message>
+    <message>
+        <source>Please, Name this spread!
+Write the Name in the field &quot;Spread Title:&quot;</source>
+        <translation>Дайте раскладу название!
+Впишите его в поле «Название расклада:»</translation>
+    </message>
+    <message>
+        <source>Spread with same name already exists.
+Overwrite existing spread with new one?</source>
+        <translation>Расклад с таким названием уже есть.
+Заменить его новым?</translation>
+    </message>
+    <message>
+        <source>Delete this spread?</source>
+        <translation>Удалить этот расклад?</translation>
+    </message>
+    <message>
+        <source>Only %1 cards were drawn, but the spread needs %2.</source>
+        <translation>Вытянуто карт: %1, а раскладу нужно %2.</translation>
+    </message>
+    <message>
+        <source>No %1 is selected.</source>
+        <translation>Ничего не выбрано: %1.</translation>
+    </message>
+    <message>
+        <source>deck</source>
+        <translation>колода</translation>
+    </message>
+    <message>
+        <source>No spread file is selected.</source>
+        <translation>Не выбран файл расклада.</translation>
+    </message>
+    <message>
+        <source>spread</source>
+        <translation>расклад</translation>
+    </message>
+    <message>
+        <source>description source</source>
+        <translation>источник значений</translation>
+    </message>
+    <message>
+        <source>There is no description source at position %1.</source>
+        <translation>На позиции %1 нет источника значений.</translation>
+    </message>
+    <message>
+        <source>saved reading</source>
+        <translation>сохранённый расклад</translation>
+    </message>
+    <message>
+        <source>The number of cards is missing.</source>
+        <translation>Не указано число карт.</translation>
+    </message>
+    <message>
+        <source>The title document &quot;%1&quot; has only %2 of its %3 lines.</source>
+        <translation>В документе названий «%1» только %2 строк из %3.</translation>
+    </message>
+    <message>
+        <source>it has no %1 section.</source>
+        <translation>в нём нет раздела %1.</translation>
+    </message>
+    <message>
+        <source>its number of cards is not a number.</source>
+        <translation>число карт в нём — не число.</translation>
+    </message>
+    <message>
+        <source>it has %1 cards but fewer lines in [FORTUNE].</source>
+        <translation>в нём карт: %1, а строк в [FORTUNE] меньше.</translation>
+    </message>
+    <message>
+        <source>it has %1 cards but fewer lines in [MIRRORS].</source>
+        <translation>в нём карт: %1, а строк в [MIRRORS] меньше.</translation>
+    </message>
+    <message>
+        <source>the card of position %1, &quot;%2&quot;, is not a card.</source>
+        <translation>карта позиции %1, «%2», — не карта.</translation>
+    </message>
+    <message>
+        <source>The export cannot go into %1, where it would be listed as a reading.</source>
+        <translation>Экспорт нельзя сохранить в %1: там он попал бы в список раскладов.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Это не файл.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Нельзя открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Нельзя прочитать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Нельзя записать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Nothing reads from it.</source>
+        <translation>Из него никто не читает.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Cannot write to the folder &quot;%1&quot;. %2</source>
+        <translation>Нельзя писать в папку «%1». %2</translation>
+    </message>
+    <message>
+        <source>the page could not be written.</source>
+        <translation>страницу не удалось записать.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Нельзя сохранить %1: %2</translation>
+    </message>
+    <message>
+        <source>It was given with --journal.</source>
+        <translation>Она указана в --journal.</translation>
+    </message>
+    <message>
+        <source>The journal folder is chosen on Save Options and kept in %1.</source>
+        <translation>Папка журнала выбирается в параметрах сохранения и хранится в %1.</translation>
+    </message>
+    <message>
+        <source>Kestrava reads and writes nothing there until it is back. Try again once it is there, choose another journal folder, or use the journal of the program folder %1. %2</source>
+        <translation>Kestrava ничего не читает и не пишет туда, пока она не вернётся. Повторите попытку, когда она появится, выберите другую папку журнала или используйте журнал папки программы %1. %2</translation>
+    </message>
+    <message>
+        <source>The journal folder %1 is not a folder. %2</source>
+        <translation>Папка журнала %1 — не папка. %2</translation>
+    </message>
+    <message>
+        <source>The journal folder %1 is not there: a drive not connected or not mounted, or a folder moved or renamed? %2</source>
+        <translation>Папки журнала %1 нет: диск не подключён или не смонтирован, папку переместили или переименовали? %2</translation>
+    </message>
+    <message>
+        <source>The journal folder %1 holds no journal: no saved reading and no &quot;%2&quot;. Is it a drive that is not mounted, or a folder a sync tool has not filled yet? %3</source>
+        <translation>В папке журнала %1 нет журнала: ни одного сохранённого расклада и нет «%2». Может быть, диск не смонтирован или программа синхронизации ещё не заполнила папку? %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 — не папка.</translation>
+    </message>
+    <message>
+        <source>The journal cannot be put into one of its own folders: %1.</source>
+        <translation>Журнал нельзя поместить в одну из его собственных папок: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2.</source>
+        <translation>Не удаётся создать папку %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as written.</source>
+        <translation>%1 читается не так, как был записан.</translation>
+    </message>
+    <message>
+        <source>The readings were not copied, and the journal stays where it was; nothing was changed. %1</source>
+        <translation>Расклады не скопированы, журнал остаётся на прежнем месте; ничего не изменено. %1</translation>
+    </message>
+    <message>
+        <source>Use the journal of the program folder %1 on this computer from now on?</source>
+        <translation>Использовать на этом компьютере журнал папки программы %1?</translation>
+    </message>
+    <message>
+        <source>%1 already holds a journal (%2). Use it on this computer from now on?</source>
+        <translation>В %1 уже есть журнал (%2). Использовать его на этом компьютере?</translation>
+    </message>
+    <message>
+        <source>Start the journal of this computer in %1?</source>
+        <translation>Вести журнал этого компьютера в %1?</translation>
+    </message>
+    <message>
+        <source>It has every file of the journal in %1 already: nothing is copied.</source>
+        <translation>В ней уже есть все файлы журнала из %1: ничего не копируется.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 of the journal in %3 are not there and will be copied into it:%4</source>
+        <translation>Файлов журнала из %3, которых там нет и которые будут скопированы: %1 (всего %2):%4</translation>
+    </message>
+    <message>
+        <source>The readings stay in %1 for the computers that sync it; nothing there is changed or removed. Kestrava will use %2 from now on.</source>
+        <translation>Расклады остаются в %1 для компьютеров, которые её синхронизируют; там ничего не изменяется и не удаляется. Отныне Kestrava будет использовать %2.</translation>
+    </message>
+    <message>
+        <source>The readings stay in %1; nothing there is changed or removed. Kestrava will use %2 from now on.</source>
+        <translation>Расклады остаются в %1; там ничего не изменяется и не удаляется. Отныне Kestrava будет использовать %2.</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2
+
+%3</source>
+        <translation>%1
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>The readings were copied into %1, but it cannot be marked as a journal, so the journal stays where it was. %2</source>
+        <translation>Расклады скопированы в %1, но её нельзя отметить как журнал, поэтому журнал остаётся на прежнем месте. %2</translation>
+    </message>
+    <message>
+        <source>Another file took the name of the reading %1: the copy stays as %2.</source>
+        <translation>Имя расклада %1 занял другой файл: копия остаётся как %2.</translation>
+    </message>
+    <message>
+        <source>The reading %1 was removed; this copy is what is left of it. Keep the copy, which makes it the reading again, or remove it.</source>
+        <translation>Расклад %1 удалён; от него осталась только эта копия. Оставьте копию — она снова станет раскладом — или удалите её.</translation>
+    </message>
+    <message>
+        <source>The reading %1 of the conflict copy %2 is not a file in %3.</source>
+        <translation>Расклад %1 конфликтной копии %2 — не файл в %3.</translation>
+    </message>
+    <message>
+        <source>The reading %1 was let go, but another file took its name: the copy stays as %2.</source>
+        <translation>Расклад %1 убран, но его имя занял другой файл: копия остаётся как %2.</translation>
+    </message>
+    <message>
+        <source>There is no trash for %1, and the folder %2 cannot be made to keep it; nothing was changed.</source>
+        <translation>Для %1 нет корзины, а папку %2 для неё создать не удаётся; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Cannot move %1 into %2: %3; nothing was changed.</source>
+        <translation>Не удаётся переместить %1 в %2: %3; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>%1 does not read back as written; %2 stays where it was.</source>
+        <translation>%1 читается не так, как был записан; %2 остаётся на месте.</translation>
+    </message>
+    <message>
+        <source>A copy of %1 is kept in %2, but the file cannot be removed: %3.</source>
+        <translation>Копия %1 сохранена в %2, но сам файл удалить не удаётся: %3.</translation>
+    </message>
+    <message>
+        <source>The folder %1 has no free name for %2; nothing was changed.</source>
+        <translation>В папке %1 нет свободного имени для %2; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The reading %1 was removed since it was opened.
+Save it again?</source>
+        <translation>Расклад %1 был удалён после того, как его открыли.
+Сохранить его снова?</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. Another file took its name meanwhile.</source>
+        <translation>Не удаётся записать файл «%1». Тем временем его имя занял другой файл.</translation>
+    </message>
+</context>
+<context>
     <name>JournalAtStart</name>
     <message>
         <source>Journal Folder</source>
@@ -128,6 +823,16 @@
     <message>
         <source>blank</source>
         <translation>пустая</translation>
+    </message>
+    <message>
+        <source>Date: </source>
+        <comment>the screenshot&apos;s header, before the date</comment>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source>Person: </source>
+        <comment>the screenshot&apos;s header, before the person</comment>
+        <translation>Имя: </translation>
     </message>
     <message>
         <source>No web browser could be opened for the address
@@ -342,6 +1047,22 @@ Open it in a browser of your choice. (The package xdg-utils lets the program fin
         <source>Screenshot</source>
         <comment>the save dialog&apos;s title</comment>
         <translation>Снимок расклада</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Расклад не удалось напечатать.</translation>
+    </message>
+    <message>
+        <source>Rich Text Format File (*.rtf)</source>
+        <translation>Файл RTF (*.rtf)</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>KAJPEG Image File (*.jpg)</source>
+        <translation>Картинка JPEG (*.jpg)</translation>
     </message>
 </context>
 <context>
@@ -789,11 +1510,11 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <name>kestrava::DailyBackup</name>
     <message>
         <source>The daily backup of the journal could not be made.</source>
-        <translation>Ежедневную резервную копию дневника сделать не удалось.</translation>
+        <translation>Ежедневную резервную копию журнала сделать не удалось.</translation>
     </message>
     <message>
         <source>To turn the daily backup off, untick &quot;Back up the journal once a day&quot; in Preferences, Save Options.</source>
-        <translation>Чтобы отключить ежедневную копию, снимите флажок «Резервная копия дневника раз в день» на вкладке «Настройки», «Сохранение».</translation>
+        <translation>Чтобы отключить ежедневную копию, снимите флажок «Резервная копия журнала раз в день» на вкладке «Настройки», «Сохранение».</translation>
     </message>
 </context>
 <context>
@@ -816,10 +1537,30 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     </message>
 </context>
 <context>
+    <name>kestrava::GuiPrompter</name>
+    <message>
+        <source>What to do?</source>
+        <translation>Что делать?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>the icon of a question box</comment>
+        <translation>Вопрос</translation>
+    </message>
+</context>
+<context>
     <name>kestrava::HtmlView</name>
     <message>
         <source>The page cannot be shown: %1</source>
         <translation>Страницу нельзя показать: %1</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Web Page, HTML only (*.html *.htm)</source>
+        <translation>Веб-страница, только HTML (*.html *.htm)</translation>
     </message>
 </context>
 <context>
@@ -973,11 +1714,11 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     </message>
     <message>
         <source>Backing up the journal…</source>
-        <translation>Резервная копия дневника…</translation>
+        <translation>Резервное копирование журнала…</translation>
     </message>
     <message>
         <source>Restoring the journal…</source>
-        <translation>Восстановление дневника…</translation>
+        <translation>Восстановление журнала…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -994,12 +1735,32 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <message>
         <source>Back Up</source>
         <comment>the save dialog&apos;s title</comment>
-        <translation>Резервная копия дневника</translation>
+        <translation>Резервная копия журнала</translation>
     </message>
     <message>
         <source>Restore</source>
         <comment>the open dialog&apos;s title</comment>
-        <translation>Восстановление дневника</translation>
+        <translation>Восстановление журнала</translation>
+    </message>
+    <message>
+        <source>ZIP archives (*.zip)</source>
+        <translation>Архивы ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>1 file backed up and verified: &quot;%1&quot;.</source>
+        <translation>1 файл сохранён в копию и проверен: «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files backed up and verified: &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>%n файл сохранён в копию и проверен: «%1».</numerusform>
+            <numerusform>%n файла сохранены в копию и проверены: «%1».</numerusform>
+            <numerusform>%n файлов сохранены в копию и проверены: «%1».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The restore stopped part way. Undo what it wrote?</source>
+        <translation>Восстановление остановилось на полпути. Отменить то, что оно записало?</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1789,11 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
         <source>Use the Program Folder</source>
         <translation>Папка программы</translation>
     </message>
+    <message>
+        <source>Journal Folder</source>
+        <comment>the folder dialog&apos;s title</comment>
+        <translation>Папка журнала</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::MainWindow</name>
@@ -1053,7 +1819,7 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     </message>
     <message>
         <source>Tools</source>
-        <translation>Инструменты</translation>
+        <translation>Сервис</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1216,6 +1982,26 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
         <source>Deck page: %1</source>
         <translation>Страница колоды: %1</translation>
     </message>
+    <message>
+        <source>Designer:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Number of cards:</source>
+        <translation>Число карт:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Год:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Страна:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Описание:</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::MyReadingsPage</name>
@@ -1325,7 +2111,7 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     </message>
     <message>
         <source>Export Journal…</source>
-        <translation>Экспорт дневника…</translation>
+        <translation>Экспорт журнала…</translation>
     </message>
     <message>
         <source>Saves every reading of both stores, card by card, as CSV or JSON.</source>
@@ -1342,11 +2128,11 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <message>
         <source>Export Journal</source>
         <comment>the save dialog&apos;s title</comment>
-        <translation>Экспорт дневника</translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <source>Journal exported to %1: %2</source>
-        <translation>Дневник экспортирован в %1: %2</translation>
+        <translation>Журнал экспортирован в %1: %2</translation>
     </message>
     <message>
         <source>Compare Versions…</source>
@@ -1407,6 +2193,14 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <message>
         <source>Reading the saved readings…</source>
         <translation>Чтение сохранённых раскладов…</translation>
+    </message>
+    <message>
+        <source>CSV, a row per card (*.csv);;JSON, an object per reading (*.json)</source>
+        <translation>CSV, строка на карту (*.csv);;JSON, объект на расклад (*.json)</translation>
+    </message>
+    <message>
+        <source>The saved reading &quot;%1&quot; is gone: &quot;%2&quot; was removed by another program. The list shows the store as it is now.</source>
+        <translation>Сохранённого расклада «%1» больше нет: «%2» удалила другая программа. Список показывает хранилище таким, какое оно сейчас.</translation>
     </message>
     <message>
         <source>%1 is the reading again</source>
@@ -1678,6 +2472,10 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
             <numerusform>Найдено %n карт.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Reversed Card</source>
+        <translation>Перевёрнутая карта</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::ReadingsCalendar</name>
@@ -1945,7 +2743,7 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     </message>
     <message>
         <source>Back up the journal once a day</source>
-        <translation>Резервная копия дневника раз в день</translation>
+        <translation>Резервная копия журнала раз в день</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ int toInteger(std::string_view text)
 {
     int value = 0;
     if (!tryToInteger(text, value))
-        throw Error("'" + std::string(text) + "' is not a valid integer value.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "'%1' is not a valid integer value."), text);
     return value;
 }
 

@@ -62,8 +62,9 @@ ProgramFolder usersProgramFolder(const char* kestravaHome, const char* home)
     if (base.empty())
         base = accountHome();
     if (base.empty())
-        throw Error("There is no home folder to keep the program folder in: set KESTRAVA_HOME to "
-                    "the folder the program should use.");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "There is no home folder to keep the program folder in: set "
+                                      "KESTRAVA_HOME to the folder the program should use."));
     return ProgramFolder(std::filesystem::path(base) / "Kestrava");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Message.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +21,10 @@ public:
     virtual Answer ask(std::string_view question) = 0;
     // A modal message.
     virtual void tell(std::string_view message) = 0;
+    // The same for a question or message of the core (Message.h): the desktop
+    // shows it in the interface's language, everyone else in English.
+    virtual Answer ask(const Message& question) { return ask(std::string_view(question.text())); }
+    virtual void tell(const Message& message) { tell(std::string_view(message.text())); }
     // A modal message with a long list in a details area that scrolls, so the
     // box stays within the screen; with an `action`, a button of that caption
     // beside OK. True when the user chose the action.

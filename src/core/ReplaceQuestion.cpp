@@ -6,8 +6,9 @@ namespace fs = std::filesystem;
 
 bool askReplace(Prompter& prompter, const fs::path& file)
 {
-    return prompter.ask(file.string() + " already exists.\nDo you want to replace it?") ==
-           Answer::Yes;
+    return prompter.ask(
+               Message(QT_TRANSLATE_NOOP("Core", "%1 already exists.\nDo you want to replace it?"),
+                       file.string())) == Answer::Yes;
 }
 
 bool mayReplace(Prompter& prompter, const fs::path& file)

@@ -19,6 +19,11 @@ namespace kestrava {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* kItIsAFolder = QT_TRANSLATE_NOOP("Core", "It is a folder.");
+constexpr const char* kItIsNotAFile = QT_TRANSLATE_NOOP("Core", "It is not a file.");
+} // namespace
+
 Lines splitLines(std::string_view text)
 {
     Lines lines;
@@ -61,25 +66,28 @@ RegularFile::~RegularFile()
 
 RegularFile openRegularFile(const fs::path& path)
 {
-    const auto fail = [](const std::string& why) {
+    const auto fail = [](const Message& why) {
         return Error(why);
+    };
+    const auto systemFailure = [] {
+        return Message::verbatim(std::string(std::strerror(errno)) + ".");
     };
     // What is not a regular file is refused before it is opened: opening a
     // FIFO waits for a writer, and opening a device may act on it.
     struct stat before = {};
     if (::stat(path.c_str(), &before) != 0)
-        throw fail(std::string(std::strerror(errno)) + ".");
+        throw fail(systemFailure());
     if (S_ISDIR(before.st_mode))
-        throw fail("It is a folder.");
+        throw fail(Message(kItIsAFolder));
     if (!S_ISREG(before.st_mode))
-        throw fail("It is not a file.");
+        throw fail(Message(kItIsNotAFile));
     // Non-blocking, in case a FIFO took the file's place since the check.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw fail(std::string(std::strerror(errno)) + ".");
+        throw fail(systemFailure());
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const std::string why = S_ISDIR(info.st_mode) ? "It is a folder." : "It is not a file.";
+        const Message why(S_ISDIR(info.st_mode) ? kItIsAFolder : kItIsNotAFile);
         ::close(fd);
         throw fail(why);
     }
@@ -91,14 +99,14 @@ RegularFile openRegularFile(const fs::path& path)
 
 std::string readFile(const fs::path& path)
 {
-    const auto fail = [&](const char* what, const std::string& why) {
-        return Error(std::string(what) + " \"" + path.string() + "\". " + why);
+    const auto fail = [&](const char* what, const Message& why) {
+        return Error(what, path.string(), why);
     };
     const RegularFile file = [&] {
         try {
             return openRegularFile(path);
         } catch (const Error& error) {
-            throw fail("Cannot open file", error.what());
+            throw fail(QT_TRANSLATE_NOOP("Core", "Cannot open file \"%1\". %2"), error.message());
         }
     }();
     const int fd = file.fd();
@@ -112,7 +120,8 @@ std::string readFile(const fs::path& path)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw fail("Cannot read file", std::string(std::strerror(errno)) + ".");
+            throw fail(QT_TRANSLATE_NOOP("Core", "Cannot read file \"%1\". %2"),
+                       Message::verbatim(std::string(std::strerror(errno)) + "."));
         if (got == 0)
             break;
         used += static_cast<std::size_t>(got);
@@ -133,9 +142,9 @@ namespace {
 // (its writer is gone) from one that another running program is writing now.
 constexpr std::string_view kTempSuffix = ".kestrava-tmp";
 
-std::string errnoText(int code)
+Message errnoText(int code)
 {
-    return std::string(std::strerror(code)) + ".";
+    return Message::verbatim(std::string(std::strerror(code)) + ".");
 }
 
 struct Fd
@@ -189,7 +198,8 @@ fs::path resolveLinks(fs::path path)
             return path;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw Error("Cannot write file \"" + path.string() + "\". " + errnoText(ELOOP));
+    throw Error(QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". %2"), path.string(),
+                errnoText(ELOOP));
 }
 
 bool processIsGone(long pid)
@@ -235,13 +245,13 @@ struct SinkFailure
 // A target that exists but is no regular file (a device, a FIFO, a terminal)
 // is written in place: replacing it would turn it into a plain file.
 void writeInPlace(const fs::path& path, const std::function<void(const ByteSink&)>& produce,
-                  const std::function<Error(const std::string&)>& fail)
+                  const std::function<Error(const Message&)>& fail)
 {
     // Without O_NONBLOCK opening a FIFO nobody reads would wait for ever.
     Fd out(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (out.fd < 0) {
         if (errno == ENXIO)
-            throw fail("Nothing reads from it.");
+            throw fail(Message(QT_TRANSLATE_NOOP("Core", "Nothing reads from it.")));
         throw fail(errnoText(errno));
     }
     const int flags = ::fcntl(out.fd, F_GETFL);
@@ -260,20 +270,20 @@ void writeInPlace(const fs::path& path, const std::function<void(const ByteSink&
 }
 
 // The error of a save of this file, with the reason of the step that failed.
-std::function<Error(const std::string&)> failureOf(const fs::path& path)
+std::function<Error(const Message&)> failureOf(const fs::path& path)
 {
-    return [path](const std::string& why) {
-        return Error("Cannot write file \"" + path.string() + "\". " + why);
+    return [path](const Message& why) {
+        return Error(QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". %2"), path.string(), why);
     };
 }
 
 // Whether something stands at the target now, and what; a folder is refused.
 bool statTarget(const fs::path& path, struct stat& info,
-                const std::function<Error(const std::string&)>& fail)
+                const std::function<Error(const Message&)>& fail)
 {
     const bool exists = ::stat(path.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode))
-        throw fail("It is a folder.");
+        throw fail(Message(kItIsAFolder));
     return exists;
 }
 
@@ -287,8 +297,9 @@ bool isDanglingEntry(const fs::path& path)
 
 NameTaken nameTaken(const fs::path& path)
 {
-    return NameTaken("Cannot write file \"" + path.string() +
-                     "\". Another file took its name meanwhile.");
+    return NameTaken(Message(
+        QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". Another file took its name meanwhile."),
+        path.string()));
 }
 
 // Renames without replacing: 0, or the errno (EEXIST when the name is
@@ -309,7 +320,7 @@ int renameNoReplace(const fs::path& from, const fs::path& to)
 // Creates the temporary file a save writes before it renames it over the
 // target, in the target's folder; returns its descriptor and names it.
 int openTemporaryBeside(const fs::path& target, fs::path& temp,
-                        const std::function<Error(const std::string&)>& fail)
+                        const std::function<Error(const Message&)>& fail)
 {
     // One generator per thread: the daily backup saves on a worker.
     static thread_local std::mt19937 tag{std::random_device{}()};
@@ -372,7 +383,7 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
     if (exists && !S_ISREG(info.st_mode)) {
         // What is written in place cannot be checked before it lands.
         if (options.check)
-            throw fail("It is not a regular file.");
+            throw fail(Message(QT_TRANSLATE_NOOP("Core", "It is not a regular file.")));
         writeInPlace(path, produce, fail);
         return;
     }
@@ -449,7 +460,7 @@ void SaveBatch::add(const fs::path& path, std::string_view bytes)
     struct stat info = {};
     const bool exists = statTarget(path, info, fail);
     if (exists && !S_ISREG(info.st_mode))
-        throw fail("It is not a regular file.");
+        throw fail(Message(QT_TRANSLATE_NOOP("Core", "It is not a regular file.")));
     const fs::path target = resolveLinks(path);
     const fs::path folder = target.parent_path();
     if (m_swept.insert(folder).second)
@@ -486,8 +497,8 @@ std::vector<fs::path> SaveBatch::commit()
         if (dir.fd < 0 || ::syncfs(dir.fd) != 0) {
             const int code = errno;
             discard();
-            throw Error("Cannot write to the folder \"" + folder.string() + "\". " +
-                        errnoText(code));
+            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot write to the folder \"%1\". %2"),
+                        folder.string(), errnoText(code));
         }
     }
     std::size_t i = 0;
@@ -497,7 +508,8 @@ std::vector<fs::path> SaveBatch::commit()
             const int code = errno;
             m_staged.erase(m_staged.begin(), m_staged.begin() + static_cast<std::ptrdiff_t>(i));
             discard();
-            throw Error("Cannot write file \"" + staged.shown.string() + "\". " + errnoText(code));
+            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". %2"),
+                        staged.shown.string(), errnoText(code));
         }
         done.push_back(staged.shown);
     }

@@ -21,4 +21,14 @@ grep -qF '<launchable type="desktop-id">kestrava.desktop</launchable>' \
     "$desktop/kestrava.metainfo.xml" || fail "the metainfo does not launch kestrava.desktop"
 grep -q '<content_rating' "$desktop/kestrava.metainfo.xml" || fail "no content rating"
 grep -q '<screenshot' "$desktop/kestrava.metainfo.xml" || fail "no screenshots"
+# A Russian desktop shows the entry, the document type and the software
+# centre's page in Russian.
+for key in GenericName Comment Keywords; do
+    grep -q "^$key\[ru\]=." "$entry" || fail "kestrava.desktop has no Russian $key"
+done
+grep -q '<comment xml:lang="ru">.' "$desktop/kestrava.xml" || fail "the document type has no Russian comment"
+for tag in summary p caption; do
+    grep -q "<$tag xml:lang=\"ru\">" "$desktop/kestrava.metainfo.xml" ||
+        fail "the metainfo has no Russian $tag"
+done
 echo "desktop entry and metainfo valid"

@@ -2,6 +2,7 @@
 #include "core/Error.h"
 #include "core/app/StoredSettings.h"
 #include "core/cards/Card.h"
+#include "core/reading/PageCharset.h"
 #include "core/reference/DeckPage.h"
 
 #include <algorithm>
@@ -39,8 +40,9 @@ int runDeckPage(Invocation& in)
         throw Error("There is no deck \"" + *deck + "\" in " + in.home.cards().string() + ".");
     const std::filesystem::path target =
         haveOut ? std::filesystem::path(outFile) : deckPageFile(in.home);
-    writeLines(target, deckPage(in.home, *deck, deckSize(in.home.deckFolder(*deck)),
-                                settings.titles, settings.preferences));
+    writeLines(target,
+               inDeclaredCharset(deckPage(in.home, *deck, deckSize(in.home.deckFolder(*deck)),
+                                          settings.titles, settings.preferences)));
     in.out << target.string() << "\n";
     return 0;
 }

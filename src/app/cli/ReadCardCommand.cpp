@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "core/Error.h"
 #include "core/app/StoredSettings.h"
+#include "core/reading/PageCharset.h"
 #include "core/reference/CardTools.h"
 
 #include <algorithm>
@@ -46,9 +47,9 @@ int runReadCard(Invocation& in)
     }
     const std::filesystem::path target =
         haveOut ? std::filesystem::path(outFile) : readCardPageFile(in.home);
-    writeLines(target,
-               readCardPage(in.home, card, settings.titles.at(static_cast<std::size_t>(card)),
-                            sources, checks, settings.preferences));
+    writeLines(target, inDeclaredCharset(readCardPage(
+                           in.home, card, settings.titles.at(static_cast<std::size_t>(card)),
+                           sources, checks, settings.preferences)));
     in.out << target.string() << "\n";
     return 0;
 }

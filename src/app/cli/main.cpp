@@ -123,7 +123,9 @@ void printUsage(std::ostream& out)
               [](const Command& a, const Command& b) { return a.name < b.name; });
     for (const auto& command : sorted)
         out << "  " << command.name << "  " << command.summary << "\n";
-    out << "\nkestrava-cli COMMAND --help describes a command.\n";
+    out << "\nkestrava-cli COMMAND --help describes a command.\n"
+           "The command line speaks English in every locale; the desktop program\n"
+           "speaks the desktop's language.\n";
 }
 
 } // namespace

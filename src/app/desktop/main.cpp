@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLocale>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -35,6 +36,12 @@ int main(int argc, char* argv[])
     kestrava::returnLargeBuffersToTheSystem();
     kestrava::HtmlView::prepareEngine();
     QApplication application(argc, argv);
+    // The language before the first text: the messages of the start, the
+    // splash and the window speak it.
+    const QString language =
+        kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
+    const kestrava::InterfaceTranslation translation(language);
+    QLocale::setDefault(kestrava::interfaceLocale(language));
     try {
         // --journal DIR: the journal of this run, wherever Save Options put it.
         QStringList arguments = application.arguments().mid(1);
@@ -54,10 +61,6 @@ int main(int argc, char* argv[])
 
         kestrava::applyApplicationIdentity(application,
                                            kestrava::ProgramFolder(start.desktopFiles));
-        // The language before the first text: the splash and the window speak it.
-        const QString language =
-            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE));
-        const kestrava::InterfaceTranslation translation(language);
         kestrava::GuiPrompter prompter;
         // A journal folder that cannot be used is said, with the ways on.
         kestrava::JournalAtStart journalAtStart(prompter, [](const QString& message) {
@@ -125,9 +128,6 @@ int main(int argc, char* argv[])
         }
         return status;
     } catch (const std::exception& error) {
-        // In the interface language where it is known by then.
-        const kestrava::InterfaceTranslation translation(
-            kestrava::chosenInterfaceLanguage(QStringLiteral(KESTRAVA_LANGUAGE_CODE)));
         return kestrava::reportStartFailure(error);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/app/InterfaceLanguage.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace kestrava {
@@ -18,22 +19,30 @@ std::string primaryLanguage(std::string_view tag)
     return language;
 }
 
+std::string capitals(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
 } // namespace
 
 std::string interfaceLanguage(std::string_view buildLanguage,
-                              const std::vector<std::string>& desktopLanguages)
+                              const std::vector<std::string>& desktopLanguages,
+                              const std::vector<std::string>& carried)
 {
+    const auto had = [&](const std::string& language) {
+        return language == "en" ||
+               std::find(carried.begin(), carried.end(), language) != carried.end();
+    };
     const std::string fixed = primaryLanguage(buildLanguage);
-    if (fixed == "ru")
-        return "RU";
-    if (fixed == "en")
-        return "EN";
+    if (!fixed.empty() && had(fixed))
+        return capitals(fixed);
     for (const std::string& tag : desktopLanguages) {
         const std::string language = primaryLanguage(tag);
-        if (language == "ru")
-            return "RU";
-        if (language == "en")
-            return "EN";
+        if (!language.empty() && had(language))
+            return capitals(language);
     }
     return "EN";
 }

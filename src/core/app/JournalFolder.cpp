@@ -1,5 +1,6 @@
 #include "core/app/JournalFolder.h"
 
+#include "core/Message.h"
 #include "core/TextFile.h"
 #include "core/diary/SyncNames.h"
 
@@ -48,15 +49,19 @@ std::string quoted(const fs::path& path)
 
 // What to do about a journal folder that cannot be used, and where its
 // choice is kept.
-std::string wayOut(const ProgramFolder& folder, bool chosenOnCommandLine)
+Message wayOut(const ProgramFolder& folder, bool chosenOnCommandLine)
 {
-    const std::string where = chosenOnCommandLine
-                                  ? std::string("It was given with --journal.")
-                                  : "The journal folder is chosen on Save Options and kept in " +
-                                        quoted(journalChoiceFile(folder)) + ".";
-    return " Kestrava reads and writes nothing there until it is back. Try again once it is "
-           "there, choose another journal folder, or use the journal of the program folder " +
-           quoted(folder.root()) + ". " + where;
+    const Message where =
+        chosenOnCommandLine
+            ? Message(QT_TRANSLATE_NOOP("Core", "It was given with --journal."))
+            : Message(QT_TRANSLATE_NOOP(
+                          "Core", "The journal folder is chosen on Save Options and kept in %1."),
+                      quoted(journalChoiceFile(folder)));
+    return Message(QT_TRANSLATE_NOOP("Core",
+                                     "Kestrava reads and writes nothing there until it is back. "
+                                     "Try again once it is there, choose another journal folder, "
+                                     "or use the journal of the program folder %1. %2"),
+                   quoted(folder.root()), where);
 }
 
 bool storeHoldsFiles(const fs::path& journal)
@@ -84,9 +89,11 @@ std::optional<fs::path> savedJournalFolder(const ProgramFolder& folder)
     try {
         text = readFile(file);
     } catch (const Error& error) {
-        throw Error("The journal folder chosen for this computer cannot be read from \"" +
-                    file.string() + "\": " + error.what() +
-                    " Remove that file to use the program folder's journal.");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The journal folder chosen for this computer cannot be read "
+                                      "from \"%1\": %2 Remove that file to use the program "
+                                      "folder's journal."),
+                    file.string(), Error::of(error));
     }
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
@@ -101,15 +108,19 @@ void saveJournalFolder(const ProgramFolder& folder, const std::optional<fs::path
     if (!journal || sameFolder(*journal, folder.root())) {
         std::error_code ec;
         if (fs::is_directory(fs::symlink_status(file, ec)))
-            throw Error("Cannot save the journal folder: \"" + file.string() + "\" is a folder.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "Cannot save the journal folder: \"%1\" is a folder."),
+                file.string());
         fs::remove(file, ec);
         if (ec)
-            throw Error("Cannot save the journal folder: " + ec.message() + ".");
+            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot save the journal folder: %1."),
+                        ec.message());
         return;
     }
     const std::string text = absoluteFolder(*journal).string();
     if (text.find_first_of("\r\n") != std::string::npos)
-        throw Error("A journal folder whose name holds a line break cannot be used: rename it.");
+        throw Error(QT_TRANSLATE_NOOP(
+            "Core", "A journal folder whose name holds a line break cannot be used: rename it."));
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     writeFileAtomically(file, text + "\n");
@@ -146,22 +157,23 @@ ProgramFolder withJournal(const ProgramFolder& folder, const std::optional<fs::p
     std::error_code ec;
     if (!fs::is_directory(absolute, ec))
         throw JournalUnavailable(
-            "The journal folder " + quoted(absolute) +
-                (fs::exists(absolute, ec)
-                     ? " is not a folder."
-                     : " is not there: a drive not connected or not mounted, or a folder moved "
-                       "or renamed?") +
-                wayOut(folder, chosen.has_value()),
+            Message(fs::exists(absolute, ec)
+                        ? QT_TRANSLATE_NOOP("Core", "The journal folder %1 is not a folder. %2")
+                        : QT_TRANSLATE_NOOP("Core",
+                                            "The journal folder %1 is not there: a drive not "
+                                            "connected or not mounted, or a folder moved or "
+                                            "renamed? %2"),
+                    quoted(absolute), wayOut(folder, chosen.has_value())),
             absolute);
     if (!isMarkedJournal(absolute)) {
         if (!storeHoldsFiles(absolute))
             throw JournalUnavailable(
-                "The journal folder " + quoted(absolute) +
-                    " holds no journal: no saved reading and no \"" +
-                    std::string(kJournalMarkName) +
-                    "\". Is it a drive that is not mounted, or a folder a sync tool has not "
-                    "filled yet?" +
-                    wayOut(folder, chosen.has_value()),
+                Message(QT_TRANSLATE_NOOP("Core",
+                                          "The journal folder %1 holds no journal: no saved "
+                                          "reading and no \"%2\". Is it a drive that is not "
+                                          "mounted, or a folder a sync tool has not filled yet? %3"),
+                        quoted(absolute), std::string(kJournalMarkName),
+                        wayOut(folder, chosen.has_value())),
                 absolute);
         // A journal from before the mark: marked now, and used all the same
         // where the folder takes no file.
@@ -188,13 +200,14 @@ JournalCopy planJournalCopy(const ProgramFolder& folder, const fs::path& target)
     plan.targetIsProgramFolder = sameFolder(plan.target, folder.root());
     std::error_code ec;
     if (!fs::is_directory(plan.target, ec))
-        throw Error(quoted(plan.target) + " is not a folder.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "%1 is not a folder."), quoted(plan.target));
     for (const char* storeName : kStoreNames) {
         const fs::path store = folder.journal() / storeName;
         const fs::path inside = plan.target.lexically_relative(absoluteFolder(store));
         if (!inside.empty() && *inside.begin() != "..")
-            throw Error("The journal cannot be put into one of its own folders: " +
-                        quoted(plan.target) + ".");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "The journal cannot be put into one of its own folders: %1."),
+                quoted(plan.target));
     }
     plan.targetHoldsJournal = plan.targetIsProgramFolder || holdsJournal(plan.target);
     plan.targetFiles = journalFileCount(ProgramFolder(folder.root(), plan.target));
@@ -240,8 +253,8 @@ std::size_t copyJournal(const JournalCopy& plan)
             if (!fs::is_directory(into, ec)) {
                 fs::create_directory(into, ec);
                 if (ec)
-                    throw Error("Cannot make the folder " + quoted(into) + ": " + ec.message() +
-                                ".");
+                    throw Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder %1: %2."),
+                                quoted(into), ec.message());
                 madeFolders.push_back(into);
             }
             const std::string bytes = readFile(source);
@@ -267,52 +280,66 @@ std::size_t copyJournal(const JournalCopy& plan)
                 }
                 written.push_back(file);
                 if (readFile(file) != bytes)
-                    throw Error(quoted(file) + " does not read back as written.");
+                    throw Error(QT_TRANSLATE_NOOP("Core", "%1 does not read back as written."),
+                                quoted(file));
                 break;
             }
         }
     } catch (const std::exception& error) {
         undo();
-        throw Error(std::string("The readings were not copied, and the journal stays where it "
-                                "was; nothing was changed. ") +
-                    error.what());
+        throw Error(QT_TRANSLATE_NOOP("Core", "The readings were not copied, and the journal "
+                                              "stays where it was; nothing was changed. %1"),
+                    Error::of(error));
     }
     return written.size();
 }
 
-std::string journalChangeQuestion(const JournalCopy& plan)
+Message journalChangeQuestion(const JournalCopy& plan)
 {
-    std::string question;
+    const auto files = [](std::size_t count) {
+        return Message::counted(static_cast<long long>(count), "%n file",
+                                QT_TRANSLATE_N_NOOP("Core", "%n files"));
+    };
+    Message head;
     if (plan.targetIsProgramFolder)
-        question = "Use the journal of the program folder " + quoted(plan.target) +
-                   " on this computer from now on?";
+        head = Message(QT_TRANSLATE_NOOP("Core", "Use the journal of the program folder %1 on this "
+                                                 "computer from now on?"),
+                       quoted(plan.target));
     else if (plan.targetHoldsJournal)
-        question = quoted(plan.target) + " already holds a journal (" +
-                   std::to_string(plan.targetFiles) + (plan.targetFiles == 1 ? " file" : " files") +
-                   "). Use it on this computer from now on?";
+        head = Message(QT_TRANSLATE_NOOP("Core", "%1 already holds a journal (%2). Use it on this "
+                                                 "computer from now on?"),
+                       quoted(plan.target), files(plan.targetFiles));
     else
-        question = "Start the journal of this computer in " + quoted(plan.target) + "?";
+        head = Message(QT_TRANSLATE_NOOP("Core", "Start the journal of this computer in %1?"),
+                       quoted(plan.target));
     if (plan.fromFiles == 0)
-        return question;
-    question += "\n\n";
+        return head;
+    Message copied;
     if (plan.missing.empty()) {
-        question += "It has every file of the journal in " + quoted(plan.from) +
-                    " already: nothing is copied.";
+        copied = Message(QT_TRANSLATE_NOOP("Core", "It has every file of the journal in %1 "
+                                                   "already: nothing is copied."),
+                         quoted(plan.from));
     } else {
-        question += std::to_string(plan.missing.size()) + " of the " +
-                    std::to_string(plan.fromFiles) + " files of the journal in " +
-                    quoted(plan.from) + " are not there and will be copied into it:";
+        std::string names;
         for (std::size_t i = 0; i < plan.missing.size() && i < kNamesListed; ++i)
-            question += "\n" + plan.missing[i];
+            names += "\n" + plan.missing[i];
         if (plan.missing.size() > kNamesListed)
-            question +=
-                "\n... and " + std::to_string(plan.missing.size() - kNamesListed) + " more.";
+            names += "\n...";
+        copied = Message(QT_TRANSLATE_NOOP("Core", "%1 of the %2 of the journal in %3 are not "
+                                                   "there and will be copied into it:%4"),
+                         plan.missing.size(), files(plan.fromFiles), quoted(plan.from), names);
     }
-    question += "\n\nThe readings stay in " + quoted(plan.from) +
-                (plan.fromIsSynced ? " for the computers that sync it" : "") +
-                "; nothing there is changed or removed. Kestrava will use " + quoted(plan.target) +
-                " from now on.";
-    return question;
+    const Message stay =
+        plan.fromIsSynced
+            ? Message(QT_TRANSLATE_NOOP("Core", "The readings stay in %1 for the computers that "
+                                                "sync it; nothing there is changed or removed. "
+                                                "Kestrava will use %2 from now on."),
+                      quoted(plan.from), quoted(plan.target))
+            : Message(QT_TRANSLATE_NOOP("Core", "The readings stay in %1; nothing there is "
+                                                "changed or removed. Kestrava will use %2 from "
+                                                "now on."),
+                      quoted(plan.from), quoted(plan.target));
+    return Message(QT_TRANSLATE_NOOP("Core", "%1\n\n%2\n\n%3"), head, copied, stay);
 }
 
 JournalCopy useJournalFolder(const ProgramFolder& folder, const fs::path& target)
@@ -324,10 +351,10 @@ JournalCopy useJournalFolder(const ProgramFolder& folder, const fs::path& target
         try {
             markJournal(plan.target);
         } catch (const Error& error) {
-            throw Error("The readings were copied into " + quoted(plan.target) +
-                        ", but it cannot be marked as a journal, so the journal stays where it "
-                        "was. " +
-                        error.what());
+            throw Error(QT_TRANSLATE_NOOP("Core", "The readings were copied into %1, but it "
+                                                  "cannot be marked as a journal, so the journal "
+                                                  "stays where it was. %2"),
+                        quoted(plan.target), Error::of(error));
         }
     }
     saveJournalFolder(folder, plan.target);

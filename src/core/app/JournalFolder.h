@@ -28,8 +28,8 @@ inline constexpr std::string_view kJournalMarkName = "kestrava-journal.txt";
 class JournalUnavailable : public Error
 {
 public:
-    JournalUnavailable(const std::string& message, std::filesystem::path folder)
-        : Error(message), m_folder(std::move(folder))
+    JournalUnavailable(Message message, std::filesystem::path folder)
+        : Error(std::move(message)), m_folder(std::move(folder))
     {
     }
     const std::filesystem::path& folder() const { return m_folder; }
@@ -94,7 +94,7 @@ std::size_t copyJournal(const JournalCopy& plan);
 
 // The question asked before the change: where the journal goes, what is
 // copied (by name), and that the readings stay where they are.
-std::string journalChangeQuestion(const JournalCopy& plan);
+Message journalChangeQuestion(const JournalCopy& plan);
 
 // Puts this computer's journal in `target`: copies the readings it lacks,
 // marks it, saves the choice; the folder left keeps every file. Returns what

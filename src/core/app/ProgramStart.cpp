@@ -49,8 +49,9 @@ ProgramStart locateProgram(const std::optional<std::filesystem::path>& chosen)
     } catch (const Error& error) {
         if (const std::error_code why = whyUnwritable(folder.root()))
             throw UnusableProgramFolder(folder.root(), why);
-        throw Error("The program's files could not be put into its folder \"" +
-                    folder.root().string() + "\". " + error.what());
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The program's files could not be put into its folder \"%1\". %2"),
+                    folder.root().string(), Error::of(error));
     }
     return {folder, installation->prefix};
 }

@@ -56,9 +56,9 @@ std::vector<Listed> parseList(const std::string& text, const fs::path& file)
         Listed entry{line.substr(0, 64), line.size() > 66 ? line.substr(66) : std::string()};
         if (line.size() <= 66 || line.compare(64, 2, "  ") != 0 || !isHexSum(entry.sum) ||
             !isPlainRelative(entry.relative))
-            throw Error("The list of the program's files \"" + file.string() +
-                        "\" is damaged at line " + std::to_string(number) +
-                        ". Install the program again.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "The list of the program's files \"%1\" is "
+                                                  "damaged at line %2. Install the program again."),
+                        file.string(), number);
         listed.push_back(std::move(entry));
     }
     return listed;
@@ -91,8 +91,10 @@ void makeFolder(const fs::path& folder)
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder))
-        throw Error("Cannot make the folder \"" + folder.string() + "\"." +
-                    (ec ? " " + ec.message() + "." : std::string()));
+        throw ec
+            ? Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\". %2."),
+                    folder.string(), ec.message())
+            : Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\"."), folder.string());
 }
 
 // A file the installation no longer ships goes when it is still the one
@@ -184,8 +186,9 @@ BroughtFiles bringShippedFiles(const Installation& installation, const ProgramFo
         }
         const std::string bytes = readFile(source);
         if (sha256Hex(bytes) != entry.sum)
-            throw Error("The program's file \"" + source.string() +
-                        "\" is not the one it was installed with. Install the program again.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "The program's file \"%1\" is not the one it was "
+                                                  "installed with. Install the program again."),
+                        source.string());
         makeFolder(target.parent_path());
         batch.add(target, bytes);
         (standing == Standing::Missing ? brought.added : brought.updated).push_back(entry.relative);

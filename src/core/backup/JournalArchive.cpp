@@ -324,7 +324,7 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
 {
     const std::string shown = path.string();
     const auto unreadable = [&](const std::string& why) {
-        return Error("Cannot read the archive \"" + shown + "\". " + why);
+        return Error(QT_TRANSLATE_NOOP("Core", "Cannot read the archive \"%1\". %2"), shown, why);
     };
     // A folder, a FIFO or a device is refused before anything waits on it.
     const RegularFile file = [&] {
@@ -348,13 +348,17 @@ ScannedArchive scanArchive(const fs::path& path, const ArchiveVisitor& visit,
     archive* a = reader.get();
 
     const auto refuse = [&](const std::string& entry, const std::string& why) {
-        return Error("The archive \"" + shown + "\" is refused: its entry \"" + entry + "\" " +
-                     why);
+        return Error(
+            QT_TRANSLATE_NOOP("Core", "The archive \"%1\" is refused: its entry \"%2\" %3"), shown,
+            entry, why);
     };
     const auto encrypted = [&] {
-        return Error("The archive \"" + shown +
-                     "\" is encrypted. Kestrava does not read encrypted archives: unpack it "
-                     "with the tool that made it, or use a backup without a password.");
+        return Error(
+            QT_TRANSLATE_NOOP(
+                "Core",
+                "The archive \"%1\" is encrypted. Kestrava does not read encrypted archives: "
+                "unpack it with the tool that made it, or use a backup without a password."),
+            shown);
     };
 
     ScannedArchive scanned;

@@ -138,7 +138,7 @@ private:
         if (m_target.failure)
             std::rethrow_exception(m_target.failure);
         const char* why = archive_error_string(m_archive.get());
-        throw Error(std::string("Cannot write the archive. ") + (why ? why : "") + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot write the archive. %1."), (why ? why : ""));
     }
 
     std::unique_ptr<archive, WriterCloser> m_archive;
@@ -178,16 +178,23 @@ void checkBackupTarget(const ProgramFolder& folder, const fs::path& target)
     struct stat info = {};
     if (::stat(target.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
-            throw Error("Cannot back up into " + shown +
-                        ": it is a folder. Name a file for the "
-                        "backup.");
+            throw Error(
+                QT_TRANSLATE_NOOP(
+                    "Core", "Cannot back up into %1: it is a folder. Name a file for the backup."),
+                shown);
         if (!S_ISREG(info.st_mode))
-            throw Error("Cannot back up into " + shown +
-                        ": it is a device, a FIFO or a socket, not a file. A backup goes only "
-                        "to a new file or replaces a file. Nothing was written.");
+            throw Error(
+                QT_TRANSLATE_NOOP(
+                    "Core",
+                    "Cannot back up into %1: it is a device, a FIFO or a socket, not a file. A "
+                    "backup goes only to a new file or replaces a file. Nothing was written."),
+                shown);
     } else if (::lstat(target.c_str(), &info) == 0) {
-        throw Error("Cannot back up into " + shown +
-                    ": it is a symbolic link to nothing. Nothing was written.");
+        throw Error(
+            QT_TRANSLATE_NOOP(
+                "Core",
+                "Cannot back up into %1: it is a symbolic link to nothing. Nothing was written."),
+            shown);
     }
     std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(target, ec);
@@ -202,11 +209,12 @@ void checkBackupTarget(const ProgramFolder& folder, const fs::path& target)
         const auto [end, rest] =
             std::mismatch(inside.begin(), inside.end(), resolved.begin(), resolved.end());
         if (end == inside.end())
-            throw Error("Cannot back up into " + shown +
-                        ": it lies inside the journal's folder \"" + journal.filename().string() +
-                        "\", where a backup would replace or sit among the files it backs "
-                        "up. Choose a file outside the program's folders, for example in "
-                        "\"backups\". Nothing was written.");
+            throw Error(QT_TRANSLATE_NOOP(
+                            "Core", "Cannot back up into %1: it lies inside the journal's folder "
+                                    "\"%2\", where a backup would replace or sit among the files "
+                                    "it backs up. Choose a file outside the program's folders, for "
+                                    "example in \"backups\". Nothing was written."),
+                        shown, journal.filename().string());
     }
 }
 
@@ -226,10 +234,11 @@ BackupSummary writeBackup(const ProgramFolder& folder, const fs::path& target, b
     options.check = [&](const fs::path& written) {
         try {
             if (verifyBackup(written) != summary.files)
-                throw Error("It does not hold every file.");
+                throw Error(QT_TRANSLATE_NOOP("Core", "It does not hold every file."));
         } catch (const std::exception& error) {
-            throw Error("The backup \"" + target.string() +
-                        "\" did not verify when it was read back, so it was not saved. " +
+            throw Error(QT_TRANSLATE_NOOP("Core", "The backup \"%1\" did not verify when it was "
+                                                  "read back, so it was not saved. %2"),
+                        target.string(),
                         replaceAll(error.what(), written.string(), target.string()));
         }
     };
@@ -269,7 +278,8 @@ std::size_t verifyBackup(const fs::path& archive)
 {
     const ScannedArchive scanned = scanArchive(archive, {});
     if (!scanned.hasManifest)
-        throw Error("The archive \"" + archive.string() + "\" holds no manifest.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The archive \"%1\" holds no manifest."),
+                    archive.string());
     return scanned.files.size();
 }
 
@@ -331,7 +341,8 @@ std::optional<fs::path> backUpDaily(const ProgramFolder& folder, const Clock& cl
         return std::nullopt;
     fs::create_directories(backups, ec);
     if (ec)
-        throw Error("Cannot make the folder \"" + backups.string() + "\". " + ec.message() + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\". %2."),
+                    backups.string(), ec.message());
     writeBackup(folder, today, false, clock);
     // Daily names sort by their dates; the oldest go. Only the daily backups
     // are counted: whatever else lies in backups/ stays.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 
 #include <cstddef>
@@ -16,7 +17,7 @@ namespace kestrava {
 // Told after each file of a backup or a restore: how many are done of how many.
 using BackupProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-inline constexpr std::string_view kBackupSuccess = "Success!";
+inline constexpr std::string_view kBackupSuccess = QT_TRANSLATE_NOOP("Core", "Success!");
 
 // Thrown by a progress callback to stop a restore between two files.
 struct OperationCancelled

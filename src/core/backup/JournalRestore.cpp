@@ -49,8 +49,8 @@ void makeFolderFor(const fs::path& file)
         return;
     fs::create_directories(file.parent_path(), ec);
     if (ec)
-        throw Error("Cannot make the folder \"" + file.parent_path().string() + "\". " +
-                    ec.message() + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot make the folder \"%1\". %2."),
+                    file.parent_path().string(), ec.message());
 }
 
 // The oldest safety backups go, beyond the newest few; the one the record of
@@ -216,8 +216,9 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
             plan.madeBy = "Kestrava " + scanned.manifest.version + ", " + scanned.manifest.madeAt;
 
         const auto refuse = [&](const std::string& entry, const std::string& why) {
-            return Error("The archive \"" + archive.string() + "\" is refused: its entry \"" +
-                         entry + "\" " + why);
+            return Error(
+                QT_TRANSLATE_NOOP("Core", "The archive \"%1\" is refused: its entry \"%2\" %3"),
+                archive.string(), entry, why);
         };
         // Names the folders cannot hold stop the restore before it starts,
         // never part way.
@@ -268,7 +269,7 @@ RestorePlan planRestore(const ProgramFolder& folder, const fs::path& archive,
             taken.insert(planned.besideName);
         }
     } catch (const Error& error) {
-        throw Error(std::string(error.what()) + " Nothing was written.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "%1 Nothing was written."), Error::of(error));
     }
     return plan;
 }
@@ -277,9 +278,10 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
                             const Clock& clock, const BackupProgress& progress)
 {
     if (mode == RestoreMode::Replace && !plan.hasManifest)
-        throw Error("The archive \"" + plan.archive.string() +
-                    "\" holds no manifest of a Kestrava backup, so it can only add what is "
-                    "missing. Nothing was written.");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The archive \"%1\" holds no manifest of a Kestrava backup, "
+                                      "so it can only add what is missing. Nothing was written."),
+                    plan.archive.string());
     RestoreReport report;
     std::unordered_map<std::string, const PlannedFile*> toWrite;
     bool touchesDecks = false;
@@ -355,7 +357,8 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
                     return;
                 current = file.name;
                 if (file.sha256 != it->second->file.sha256)
-                    throw Error("The archive changed since it was read.");
+                    throw Error(
+                        QT_TRANSLATE_NOOP("Core", "The archive changed since it was read."));
                 std::string name = file.name;
                 const bool exists = pathExists(folder.fileOf(name));
                 if (mode == RestoreMode::AddMissing && exists) {
@@ -404,57 +407,73 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
             pending.clear();
         }
         settle();
-        throw Error("The restore stopped at \"" + current + "\". " + error.what() +
-                    (report.written == 0
-                         ? std::string(" Nothing was written.")
-                         : " Every file written before it is restored; the others are as they "
-                           "were. " +
-                               safety));
+        if (report.written == 0)
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "The restore stopped at \"%1\". %2 Nothing was written."),
+                current, Error::of(error));
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The restore stopped at \"%1\". %2 Every file written before "
+                                      "it is restored; the others are as they were. %3"),
+                    current, Error::of(error), safety);
     }
     settle();
     return report;
 }
 
-std::string restoreSummary(const RestoreReport& report)
+namespace {
+
+Message fileCount(std::size_t count)
 {
-    std::string text = report.cancelled
-                           ? "The restore was cancelled after " + std::to_string(report.written) +
-                                 " file(s). Every file is whole: as it was, or as in the backup."
-                           : std::string(kBackupSuccess) + "\n\n" + std::to_string(report.written) +
-                                 " file(s) restored.";
+    return Message::counted(static_cast<long long>(count), "%n file",
+                            QT_TRANSLATE_N_NOOP("Core", "%n files"));
+}
+
+} // namespace
+
+Message restoreSummary(const RestoreReport& report)
+{
+    Message text =
+        report.cancelled
+            ? Message(QT_TRANSLATE_NOOP("Core", "The restore was cancelled after %1. Every file is "
+                                                "whole: as it was, or as in the backup."),
+                      fileCount(report.written))
+            : Message(QT_TRANSLATE_NOOP("Core", "%1\n\n%2 restored."), Message(kBackupSuccess),
+                      fileCount(report.written));
     // A copy restored beside is a file added too; it is counted once, as beside.
     const std::unordered_set<std::string> beside(report.restoredBeside.begin(),
                                                  report.restoredBeside.end());
     const auto besideAdded = static_cast<std::size_t>(
         std::count_if(report.added.begin(), report.added.end(),
                       [&](const std::string& name) { return beside.count(name) > 0; }));
-    text += "\n" + std::to_string(report.added.size() - besideAdded) + " added, " +
-            std::to_string(report.replaced.size()) + " replaced, " +
-            std::to_string(report.restoredBeside.size()) + " restored beside, " +
-            std::to_string(report.kept.size()) + " kept as they are.";
+    text = Message(
+        "%1\n%2", text,
+        Message(QT_TRANSLATE_NOOP(
+                    "Core", "%1 added, %2 replaced, %3 restored beside, %4 kept as they are."),
+                report.added.size() - besideAdded, report.replaced.size(),
+                report.restoredBeside.size(), report.kept.size()));
     if (!report.safetyBackup.empty())
-        text += "\nThe files as they were: \"" + report.safetyBackup.string() + "\".";
+        text = Message("%1\n%2", text,
+                       Message(QT_TRANSLATE_NOOP("Core", "The files as they were: \"%1\"."),
+                               report.safetyBackup.string()));
     return text;
 }
 
-std::string restoreDetails(const RestoreReport& report)
+std::vector<Message> restoreDetails(const RestoreReport& report)
 {
-    Lines lines;
+    std::vector<Message> lines;
     const std::unordered_set<std::string> beside(report.restoredBeside.begin(),
                                                  report.restoredBeside.end());
     for (const std::string& name : report.added)
         if (!beside.count(name))
-            lines.push_back("Added: " + name);
+            lines.emplace_back(QT_TRANSLATE_NOOP("Core", "Added: %1"), name);
     for (const std::string& name : report.replaced)
-        lines.push_back("Replaced: " + name);
+        lines.emplace_back(QT_TRANSLATE_NOOP("Core", "Replaced: %1"), name);
     for (const std::string& name : report.restoredBeside)
-        lines.push_back("Restored beside: " + name);
+        lines.emplace_back(QT_TRANSLATE_NOOP("Core", "Restored beside: %1"), name);
     for (const std::string& name : report.kept)
-        lines.push_back("Kept as it is (differs from the backup): " + name);
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
+        lines.emplace_back(QT_TRANSLATE_NOOP("Core", "Kept as it is (differs from the backup): %1"),
+                           name);
+    return lines;
 }
 
 } // namespace kestrava

@@ -95,8 +95,9 @@ RestoreReport restoreBackup(const ProgramFolder& folder, const RestorePlan& plan
 
 // What a restore did, in a few lines the user reads at once ("Success!", the
 // counts, the safety backup), and every file by name for a details area.
-std::string restoreSummary(const RestoreReport& report);
-std::string restoreDetails(const RestoreReport& report);
+Message restoreSummary(const RestoreReport& report);
+// A line per file the restore touched.
+std::vector<Message> restoreDetails(const RestoreReport& report);
 // Whether a folder (or, when it does not exist yet, the nearest folder above
 // it) takes names that differ only in letter case for the same file; found by
 // looking into the file system.

@@ -78,8 +78,9 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
 {
     const auto record = lastRestore(folder);
     if (!record)
-        throw Error("There is no restore to undo: the record of the last restore (\"" +
-                    recordPath(folder).string() + "\") is missing or unreadable.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no restore to undo: the record of the last "
+                                              "restore (\"%1\") is missing or unreadable."),
+                    recordPath(folder).string());
     std::unordered_map<std::string, std::string> replaced(record->replaced.begin(),
                                                           record->replaced.end());
     UndoReport report;
@@ -108,7 +109,8 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
                                 progress(++done, total);
                         });
         } catch (const Error& error) {
-            throw Error("The restore cannot be undone. " + std::string(error.what()));
+            throw Error(QT_TRANSLATE_NOOP("Core", "The restore cannot be undone. %1"),
+                        Error::of(error));
         }
     }
     for (const auto& [name, sum] : record->added) {
@@ -120,7 +122,8 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
             std::error_code ec;
             fs::remove(target, ec);
             if (ec)
-                throw Error("Cannot remove \"" + target.string() + "\". " + ec.message() + ".");
+                throw Error(QT_TRANSLATE_NOOP("Core", "Cannot remove \"%1\". %2."), target.string(),
+                            ec.message());
             ++report.removed;
         }
         if (progress)
@@ -131,16 +134,23 @@ UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& pr
     return report;
 }
 
-std::string undoSummary(const UndoReport& report)
+Message undoSummary(const UndoReport& report)
 {
-    std::string text = std::string(kBackupSuccess) +
-                       "\n\nThe last restore is undone: " + std::to_string(report.removed) +
-                       " file(s) it added removed, " + std::to_string(report.restored) +
-                       " file(s) it replaced as before.";
+    const auto files = [](auto count) {
+        return Message::counted(static_cast<long long>(count), "%n file",
+                                QT_TRANSLATE_N_NOOP("Core", "%n files"));
+    };
+    Message text(QT_TRANSLATE_NOOP("Core", "%1\n\nThe last restore is undone: %2 it added removed, "
+                                           "%3 it replaced as before."),
+                 Message(kBackupSuccess), files(report.removed), files(report.restored));
     if (!report.keptChanged.empty()) {
-        text += "\nChanged since the restore, so left as they are:";
+        std::string names;
         for (const std::string& name : report.keptChanged)
-            text += "\n" + name;
+            names += "\n" + name;
+        text = Message(
+            "%1\n%2%3", text,
+            Message(QT_TRANSLATE_NOOP("Core", "Changed since the restore, so left as they are:")),
+            names);
     }
     return text;
 }

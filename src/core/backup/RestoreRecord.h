@@ -35,6 +35,6 @@ struct UndoReport
 // the archive it restored), the files it replaced get their content from the
 // safety backup again. A file changed since the restore is left alone.
 UndoReport undoLastRestore(const ProgramFolder& folder, const BackupProgress& progress = {});
-std::string undoSummary(const UndoReport& report);
+Message undoSummary(const UndoReport& report);
 
 } // namespace kestrava

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/cards/CardSet.h"
 
@@ -54,11 +55,13 @@ enum class Compatibility {
     NotADeck,       // neither kind: say so with notADeckMessage, deal nothing
 };
 
-inline constexpr std::string_view kTooFewCardsMessage =
+inline constexpr std::string_view kTooFewCardsMessage = QT_TRANSLATE_NOOP(
+    "Core",
     "Please, Select another Tarot Deck for this spread. Because There're only 22 cards in the "
-    "Deck You selected, but the Spread requires more cards.";
+    "Deck You selected, but the Spread requires more cards.");
 
-inline constexpr std::string_view kNoDeckMessage = "Please add a deck to the cards folder.";
+inline constexpr std::string_view kNoDeckMessage =
+    QT_TRANSLATE_NOOP("Core", "Please add a deck to the cards folder.");
 
 Compatibility checkCompatibility(std::string_view deckSize, int spreadCards);
 

@@ -118,14 +118,14 @@ TablePoint ManualChoice::tablePlace(int back) const
     return inStrip(back) ? stripPlace(back) : this->back(back).place;
 }
 
-std::optional<std::string> ManualChoice::nextPickProblem() const
+std::optional<Message> ManualChoice::nextPickProblem() const
 {
     if (m_remaining <= 0)
         return std::nullopt;
     const int p = total() - m_remaining;
     const auto index = static_cast<std::size_t>(p);
     if (index >= m_lefts.size() || index >= m_tops.size())
-        return "The spread has no place for card " + std::to_string(p + 1) + ".";
+        return Message(QT_TRANSLATE_NOOP("Core", "The spread has no place for card %1."), p + 1);
     return std::nullopt;
 }
 
@@ -160,15 +160,15 @@ bool ManualChoice::reveal(int back)
 const std::string& ManualChoice::identifier(int position) const
 {
     if (position < 0 || position >= static_cast<int>(m_fortune.size()))
-        throw Error("There is no card " + std::to_string(position + 1) + " in the reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no card %1 in the reading."), position + 1);
     return m_fortune[static_cast<std::size_t>(position)];
 }
 
 const std::string& ManualChoice::orientation(int position) const
 {
     if (position < 0 || position >= static_cast<int>(m_mirrors.size()))
-        throw Error("There is no orientation of card " + std::to_string(position + 1) +
-                    " in the reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no orientation of card %1 in the reading."),
+                    position + 1);
     return m_mirrors[static_cast<std::size_t>(position)];
 }
 

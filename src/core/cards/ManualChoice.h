@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/cards/CardSet.h"
@@ -64,7 +65,7 @@ public:
     bool canContinue() const { return !stripEnabled(); }
     // Why the next pick cannot be laid (the layout lists hold no place for
     // it), or nothing when it can: such a choice can never be completed.
-    std::optional<std::string> nextPickProblem() const;
+    std::optional<Message> nextPickProblem() const;
 
     // The 0-based position back k lies on, or kUnplaced.
     int registerEntry(int back) const;

@@ -65,9 +65,9 @@ Shuffle buildAndShuffle(const Preferences& preferences, std::uint32_t seed)
         // The field takes no more; a larger number can only come from an edited
         // settings file, and would build a deck too large to shuffle.
         if (blanks > Preferences::kMaxBlankCards)
-            throw Error("The number of blank cards, " + preferences.blankCardCount +
-                        ", is too large: at most " + std::to_string(Preferences::kMaxBlankCards) +
-                        " blank cards can be added.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "The number of blank cards, %1, is too large: at "
+                                                  "most %2 blank cards can be added."),
+                        preferences.blankCardCount, Preferences::kMaxBlankCards);
         for (int i = 0; i < blanks; ++i)
             deck.emplace_back("0");
     }

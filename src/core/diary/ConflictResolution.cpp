@@ -28,8 +28,8 @@ bool renameNoReplace(const fs::path& from, const fs::path& to)
         return true;
     if (errno == EEXIST)
         return false;
-    throw Error("Cannot rename " + named(from.string()) + " to " + named(to.string()) + ": " +
-                std::strerror(errno) + ".");
+    throw Error(QT_TRANSLATE_NOOP("Core", "Cannot rename %1 to %2: %3."), named(from.string()),
+                named(to.string()), std::strerror(errno));
 }
 
 // The copy takes the reading's name, which must still be free.
@@ -37,8 +37,9 @@ void becomeTheReading(const ReadingStore& store, const std::string& copy,
                       const std::string& reading)
 {
     if (!renameNoReplace(store.entryPath(copy), store.entryPath(reading)))
-        throw Error("Another file took the name of the reading " + named(reading) +
-                    ": the copy stays as " + named(copy) + ".");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "Another file took the name of the reading %1: the copy stays as %2."),
+                    named(reading), named(copy));
 }
 
 // The copy under the first free "READING (N)" that no tool would take for a copy.
@@ -59,7 +60,8 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
 {
     const StoreFileName file = classifyStoreFile(std::string(copy) + ".srml");
     if (file.kind != StoreFileKind::ConflictCopy)
-        throw Error(named(copy) + " is not a conflict copy of a reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "%1 is not a conflict copy of a reading."),
+                    named(copy));
     ConflictResolution result;
     result.reading = file.original.substr(0, file.original.size() - 5);
     const std::string copyName(copy);
@@ -67,8 +69,8 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
     const fs::path readingPath = store.entryPath(result.reading);
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(copyPath, ec)))
-        throw Error("There is no conflict copy " + named(copy) + " in " +
-                    named(store.folder().string()) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no conflict copy %1 in %2."), named(copy),
+                    named(store.folder().string()));
 
     const auto release = [&](const fs::path& path) {
         result.place = letGo(path);
@@ -80,9 +82,11 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
         const std::string standIn = versions.empty() ? copyName : versions.front();
         if (standIn == copyName) {
             if (keep == KeepVersion::Original)
-                throw Error("The reading " + named(result.reading) +
-                            " was removed; this copy is what is left of it. Keep the copy, "
-                            "which makes it the reading again, or remove it.");
+                throw Error(QT_TRANSLATE_NOOP(
+                                "Core", "The reading %1 was removed; this copy is what is left of "
+                                        "it. Keep the copy, which makes it the reading again, or "
+                                        "remove it."),
+                            named(result.reading));
             becomeTheReading(store, copyName, result.reading);
             result.keptName = result.reading;
             return result;
@@ -105,8 +109,9 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
         return result;
     }
     if (!fs::is_regular_file(fs::symlink_status(readingPath, ec)))
-        throw Error("The reading " + named(result.reading) + " of the conflict copy " +
-                    named(copy) + " is not a file in " + named(store.folder().string()) + ".");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The reading %1 of the conflict copy %2 is not a file in %3."),
+            named(result.reading), named(copy), named(store.folder().string()));
 
     switch (keep) {
     case KeepVersion::Original:
@@ -115,9 +120,9 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
     case KeepVersion::Copy:
         release(readingPath);
         if (!renameNoReplace(copyPath, readingPath))
-            throw Error("The reading " + named(result.reading) +
-                        " was let go, but another file took its name: the copy stays as " +
-                        named(copy) + ".");
+            throw Error(QT_TRANSLATE_NOOP("Core", "The reading %1 was let go, but another file "
+                                                  "took its name: the copy stays as %2."),
+                        named(result.reading), named(copy));
         result.keptName = result.reading;
         break;
     case KeepVersion::Both:

@@ -43,8 +43,9 @@ LetGoPlace letVersionGo(const fs::path& file, const ProgramFolder& folder, const
     std::error_code ec;
     fs::create_directories(keep, ec);
     if (!fs::is_directory(keep, ec))
-        throw Error("There is no trash for " + quoted(file) + ", and the folder " + quoted(keep) +
-                    " cannot be made to keep it; nothing was changed.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no trash for %1, and the folder %2 cannot "
+                                              "be made to keep it; nothing was changed."),
+                    quoted(file), quoted(keep));
     const std::string name = file.filename().string();
     for (int n = 1; n < 10000; ++n) {
         const fs::path place = keep / freeName(name, n);
@@ -53,8 +54,8 @@ LetGoPlace letVersionGo(const fs::path& file, const ProgramFolder& folder, const
         if (errno == EEXIST)
             continue;
         if (errno != EXDEV && errno != EINVAL && errno != ENOSYS)
-            throw Error("Cannot move " + quoted(file) + " into " + quoted(keep) + ": " +
-                        std::strerror(errno) + "; nothing was changed.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot move %1 into %2: %3; nothing was changed."),
+                        quoted(file), quoted(keep), std::string(std::strerror(errno)));
         // Another file system: copied, read back, and only then removed.
         const std::string bytes = readFile(file);
         try {
@@ -66,16 +67,19 @@ LetGoPlace letVersionGo(const fs::path& file, const ProgramFolder& folder, const
         }
         if (readFile(place) != bytes) {
             ::unlink(place.c_str());
-            throw Error(quoted(place) + " does not read back as written; " + quoted(file) +
-                        " stays where it was.");
+            throw Error(QT_TRANSLATE_NOOP(
+                            "Core", "%1 does not read back as written; %2 stays where it was."),
+                        quoted(place), quoted(file));
         }
         if (::unlink(file.c_str()) != 0)
-            throw Error("A copy of " + quoted(file) + " is kept in " + quoted(place) +
-                        ", but the file cannot be removed: " + std::strerror(errno) + ".");
+            throw Error(QT_TRANSLATE_NOOP(
+                            "Core", "A copy of %1 is kept in %2, but the file cannot be removed: %3."),
+                        quoted(file), quoted(place), std::string(std::strerror(errno)));
         return {place, false};
     }
-    throw Error("The folder " + quoted(keep) + " has no free name for " + quoted(file) +
-                "; nothing was changed.");
+    throw Error(
+        QT_TRANSLATE_NOOP("Core", "The folder %1 has no free name for %2; nothing was changed."),
+        quoted(keep), quoted(file));
 }
 
 } // namespace kestrava

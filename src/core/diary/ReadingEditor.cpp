@@ -73,11 +73,12 @@ void ReadingEditor::startFromSpread(const Lines& spread, const fs::path& deckFol
     entry.cards = firstLine(spread, "CARDS");
     const int n = kestrava::cardCount(findSection(spread, "CARDS"));
     if (n < 0)
-        throw Error("The spread \"" + entry.spreadName + "\" has a negative number of cards.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The spread \"%1\" has a negative number of cards."),
+                    entry.spreadName);
     entry.positions = findSection(spread, "POSITIONS");
     if (static_cast<int>(entry.positions.size()) < n)
-        throw Error("The spread \"" + entry.spreadName + "\" has " + std::to_string(n) +
-                    " cards but places only " + std::to_string(entry.positions.size()) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The spread \"%1\" has %2 cards but places only %3."),
+                    entry.spreadName, n, entry.positions.size());
     for (int j = 0; j < n; ++j)
         editorPlace(entry.positions[static_cast<std::size_t>(j)]);
     entry.description = findSection(spread, "DESCRIPTION");
@@ -101,7 +102,8 @@ CardPlace ReadingEditor::place(int position) const
 {
     const std::string* line = lineAt(m_entry.positions, position);
     if (!line)
-        throw Error("Position " + std::to_string(position) + " has no place in this reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Position %1 has no place in this reading."),
+                    position);
     return editorPlace(*line);
 }
 
@@ -145,13 +147,14 @@ bool ReadingEditor::set(std::optional<int> card, bool reversed)
     if (!m_selected)
         return false;
     if (!card)
-        throw Error(std::string(kChooseCardFirst));
+        throw Error(Message(kChooseCardFirst));
     if (*card < kBlankCard || *card > kAllCards)
-        throw Error("There is no card " + std::to_string(*card) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "There is no card %1."), *card);
     const int k = *m_selected - 1;
     if (k < 0 || k >= static_cast<int>(m_entry.fortune.size()) ||
         k >= static_cast<int>(m_entry.mirrors.size()))
-        throw Error("Position " + std::to_string(*m_selected) + " is not part of this reading.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Position %1 is not part of this reading."),
+                    *m_selected);
     std::string word(reversed ? kReversed : kNormal);
     if (*card == kBlankCard)
         word = kBlank;
@@ -178,7 +181,7 @@ Lines ReadingEditor::compose() const
 void ReadingEditor::checkComplete() const
 {
     if (const auto empty = firstEmptyPosition())
-        throw Error("Please set card " + std::to_string(*empty) + " before saving.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Please set card %1 before saving."), *empty);
 }
 
 void ReadingEditor::remember(const fs::path& file, const Lines& document)
@@ -222,8 +225,10 @@ DiarySaveOutcome ReadingEditor::saveChanges(Prompter& prompter, const ProgramFol
         // Removed by another program (or on another computer) while it was
         // open here: saved again only when the user says so, and then only
         // while the name is still free.
-        if (prompter.ask("The reading " + m_file.string() +
-                         " was removed since it was opened.\nSave it again?") != Answer::Yes)
+        if (prompter.ask(Message(QT_TRANSLATE_NOOP(
+                                     "Core", "The reading %1 was removed since it was opened.\nSave "
+                                             "it again?"),
+                                 m_file.string())) != Answer::Yes)
             return DiarySaveOutcome::Declined;
         if (!saveNewOrAsk(m_file, document, [&] { return askReplace(prompter, m_file); }))
             return DiarySaveOutcome::Declined;
@@ -239,9 +244,10 @@ DiarySaveOutcome ReadingEditor::saveChanges(Prompter& prompter, const ProgramFol
         } catch (const Error&) {
             changed = true;
         }
-        if (changed && prompter.ask("The file " + m_file.string() +
-                                    " has changed since it was opened.\nOverwrite it with "
-                                    "this reading?") != Answer::Yes)
+        if (changed && prompter.ask(Message(
+                           QT_TRANSLATE_NOOP("Core", "The file %1 has changed since it was "
+                                                     "opened.\nOverwrite it with this reading?"),
+                           m_file.string())) != Answer::Yes)
             return DiarySaveOutcome::Declined;
     }
     writeLines(m_file, document);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
@@ -16,9 +17,11 @@ namespace kestrava {
 
 // The editor shows this many positions; a reading may hold more lines.
 inline constexpr int kEditorPositions = 30;
-inline constexpr std::string_view kChooseCardFirst = "Please choose a card first.";
-inline constexpr std::string_view kDiaryFileFilter = "SRML File (.srml) (*.srml)";
-inline constexpr std::string_view kDiarySaveTitle = "Save as";
+inline constexpr std::string_view kChooseCardFirst =
+    QT_TRANSLATE_NOOP("Core", "Please choose a card first.");
+inline constexpr std::string_view kDiaryFileFilter =
+    QT_TRANSLATE_NOOP("Core", "SRML File (.srml) (*.srml)");
+inline constexpr std::string_view kDiarySaveTitle = QT_TRANSLATE_NOOP("Core", "Save as");
 
 // The number of entries of the card chooser for a deck of this size: the blank
 // card and the 22 majors for a deck of the majors, every card otherwise.

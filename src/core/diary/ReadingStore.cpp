@@ -43,7 +43,8 @@ bool hasSection(const Lines& document, std::string_view name)
 
 Error notAReading(std::string_view label, const std::string& why)
 {
-    return Error(inQuotes(label) + " is not a reading the program can open: " + why);
+    return Error(QT_TRANSLATE_NOOP("Core", "%1 is not a reading the program can open: %2"),
+                 inQuotes(label), why);
 }
 
 } // namespace
@@ -105,7 +106,8 @@ Lines ReadingStore::read(std::string_view entry) const
     try {
         return readLines(fileOf(entry));
     } catch (const Error& error) {
-        throw Error("The saved reading " + inQuotes(entry) + " cannot be read. " + error.what());
+        throw Error(QT_TRANSLATE_NOOP("Core", "The saved reading %1 cannot be read. %2"),
+                    inQuotes(entry), Error::of(error));
     }
 }
 
@@ -146,9 +148,9 @@ bool ReadingStore::save(std::string_view name, const Lines& document, Prompter& 
 {
     const std::string saveName = trimmed(name);
     if (saveName.empty())
-        throw Error("A reading needs a name to be saved under.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A reading needs a name to be saved under."));
     if (saveName.find('/') != std::string::npos)
-        throw Error("The name of a saved reading cannot hold \"/\".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The name of a saved reading cannot hold \"/\"."));
     const fs::path target = entryPath(saveName);
     std::error_code ec;
     const bool taken = fs::exists(fs::symlink_status(target, ec));
@@ -156,8 +158,8 @@ bool ReadingStore::save(std::string_view name, const Lines& document, Prompter& 
         return false;
     fs::create_directories(m_folder, ec);
     if (ec)
-        throw Error("Cannot create the folder " + inQuotes(m_folder.string()) + ". " +
-                    ec.message() + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot create the folder %1. %2."),
+                    inQuotes(m_folder.string()), ec.message());
     // A name found taken was answered above; a name another program takes
     // between that look and the write is asked about now.
     bool asked = taken;
@@ -196,7 +198,8 @@ std::optional<std::string> unlinkFile(const fs::path& path)
 
 Error cannotRemove(std::string_view entry, const std::string& why)
 {
-    return Error("Cannot remove the saved reading " + inQuotes(entry) + ": " + why);
+    return Error(QT_TRANSLATE_NOOP("Core", "Cannot remove the saved reading %1: %2"),
+                 inQuotes(entry), why);
 }
 
 // A missing file and a folder (which would go whole) are refused.
@@ -216,14 +219,19 @@ constexpr std::size_t kListed = 10;
 
 Error failuresError(const std::vector<std::string>& failures)
 {
-    std::string message =
-        failures.size() == 1
-            ? std::string("One saved reading could not be removed:")
-            : std::to_string(failures.size()) + " saved readings could not be removed:";
+    std::string listed;
     for (std::size_t i = 0; i < failures.size() && i < kListed; ++i)
-        message += "\n" + failures[i];
+        listed += "\n" + failures[i];
+    Message message = Message(
+        "%1%2",
+        Message::counted(static_cast<long long>(failures.size()),
+                         "One saved reading could not be removed:",
+                         QT_TRANSLATE_N_NOOP("Core", "%n saved readings could not be removed:")),
+        listed);
     if (failures.size() > kListed)
-        message += "\n... and " + std::to_string(failures.size() - kListed) + " more.";
+        message = Message(
+            "%1\n%2", message,
+            Message(QT_TRANSLATE_NOOP("Core", "... and %1 more."), failures.size() - kListed));
     return Error(message);
 }
 
@@ -402,7 +410,7 @@ bool deckFitsReading(std::string_view deckSize, const Lines& reading, Prompter& 
 {
     switch (checkDeckForReading(deckSize, reading)) {
     case DeckVerdict::TooFewCards:
-        prompter.tell(kTooFewCardsMessage);
+        prompter.tell(Message(kTooFewCardsMessage));
         return false;
     case DeckVerdict::NotADeck:
         return false;

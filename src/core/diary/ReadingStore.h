@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
@@ -21,9 +22,11 @@ std::string_view sourceCode(Store store); // "DB" or "DIARY"
 Store storeOfSetting(int value);
 int settingOfStore(Store store);
 
-inline constexpr std::string_view kSaveSuccess = "Success!              ";
-inline constexpr std::string_view kDatabaseOverwriteQuestion =
-    "Spread with same name already exists in DataBase.\nOverwrite existing spread with new one?";
+inline constexpr std::string_view kSaveSuccess =
+    QT_TRANSLATE_NOOP("Core", "Success!              ");
+inline constexpr std::string_view kDatabaseOverwriteQuestion = QT_TRANSLATE_NOOP(
+    "Core",
+    "Spread with same name already exists in DataBase.\nOverwrite existing spread with new one?");
 
 // Moves a file to the desktop's trash, where the file manager can restore
 // it; false when there is no trash for it.

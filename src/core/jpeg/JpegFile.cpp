@@ -210,24 +210,27 @@ bool writePixels(const RgbImage& image, int quality, unsigned char** buffer, uns
 RgbImage decode(std::string_view bytes, const std::string& what)
 {
     if (bytes.empty()) {
-        throw Error("Cannot read the picture " + what + ": the file is empty.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot read the picture %1: the file is empty."),
+                    what);
     }
     const Bytes in{reinterpret_cast<const unsigned char*>(bytes.data()),
                    static_cast<unsigned long>(bytes.size())};
     Failure failure;
     const auto fail = [&] {
         if (failure.damaged)
-            return Error("The picture " + what + " is damaged: " + failure.message + ".");
-        return Error("Cannot read the picture " + what + ": " + failure.message);
+            return Error(QT_TRANSLATE_NOOP("Core", "The picture %1 is damaged: %2."), what,
+                         failure.message);
+        return Error(QT_TRANSLATE_NOOP("Core", "Cannot read the picture %1: %2"), what,
+                     failure.message);
     };
     RgbImage image;
     if (!readSize(in, image, failure)) {
         throw fail();
     }
     if (static_cast<long long>(image.width) * image.height > kMaxPicturePixels) {
-        throw Error("The picture " + what + " is too large: " + std::to_string(image.width) +
-                    " x " + std::to_string(image.height) + " pixels, more than " +
-                    std::to_string(kMaxPicturePixels) + ".");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The picture %1 is too large: %2 x %3 pixels, more than %4."),
+            what, image.width, image.height, kMaxPicturePixels);
     }
     image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
     if (!readPixels(in, image.rgb.data(), failure)) {
@@ -244,7 +247,7 @@ RgbImage decodeJpeg(const std::filesystem::path& path)
     try {
         bytes = readFile(path);
     } catch (const Error&) {
-        throw Error("Cannot open the picture " + path.string() + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot open the picture %1."), path.string());
     }
     return decode(bytes, path.string());
 }
@@ -263,9 +266,9 @@ std::string encodeJpegBytes(const RgbImage& image, int quality)
 {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
-        throw Error("Cannot encode a picture of " + std::to_string(image.width) + " x " +
-                    std::to_string(image.height) + " pixels from " +
-                    std::to_string(image.rgb.size()) + " bytes.");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "Cannot encode a picture of %1 x %2 pixels from %3 bytes."),
+            image.width, image.height, image.rgb.size());
     }
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
@@ -277,7 +280,7 @@ std::string encodeJpegBytes(const RgbImage& image, int quality)
     }
     std::free(buffer);
     if (!encoded) {
-        throw Error(std::string("Cannot encode the picture: ") + message);
+        throw Error(QT_TRANSLATE_NOOP("Core", "Cannot encode the picture: %1"), message);
     }
     return bytes;
 }

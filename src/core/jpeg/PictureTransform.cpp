@@ -11,7 +11,7 @@ RgbImage scalePicture(const RgbImage& source, int width, int height)
 {
     if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0 ||
         source.rgb.size() != static_cast<std::size_t>(source.width) * source.height * 3)
-        throw Error("A picture without pixels cannot be scaled.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A picture without pixels cannot be scaled."));
     RgbImage out;
     out.width = width;
     out.height = height;
@@ -96,7 +96,7 @@ void fill(RgbImage& picture, int left, int top, int right, int bottom, Colour co
 RgbImage fitPicture(const RgbImage& source, int width, int height)
 {
     if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0)
-        throw Error("A picture without pixels cannot be scaled.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A picture without pixels cannot be scaled."));
     // The side that meets the frame first sets the scale; the other is rounded.
     const bool fullWidth = static_cast<long long>(source.width) * height >=
                            static_cast<long long>(source.height) * width;

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/app/Preferences.h"
 #include "core/reading/FileNameTemplate.h"
+#include "core/reading/PageCharset.h"
 #include "core/srml/ReadingDocument.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
@@ -16,7 +17,7 @@ void composeDeal(const ProgramFolder& folder, const Preferences& preferences,
     result.suggestedName.clear();
     result.pagesWritten = false;
     if (!request.deck)
-        throw Error(std::string(kNoDeckMessage));
+        throw Error(Message(kNoDeckMessage));
     result.deckFolder = folder.deckFolder(*request.deck);
     result.render.report.clear();
 
@@ -52,7 +53,7 @@ DealPreparation prepareDeal(const ProgramFolder& folder, Preferences& preference
     DealPreparation preparation;
     preparation.cards = cardCount(findSection(readLines(folder.spreadFile(spreadName)), "CARDS"));
     if (!deck)
-        throw Error(std::string(kNoDeckMessage));
+        throw Error(Message(kNoDeckMessage));
     preparation.deckFolder = folder.deckFolder(*deck);
     preparation.deckSize = deckSize(preparation.deckFolder);
     preparation.compatibility = checkCompatibility(preparation.deckSize, preparation.cards);
@@ -82,8 +83,8 @@ std::filesystem::path previewPagePath(const ProgramFolder& folder)
 
 void writeReadingPages(const ProgramFolder& folder, const RenderResult& result)
 {
-    writeLines(reportPagePath(folder), result.report);
-    writeLines(previewPagePath(folder), result.preview);
+    writeLines(reportPagePath(folder), inDeclaredCharset(result.report));
+    writeLines(previewPagePath(folder), inDeclaredCharset(result.preview));
 }
 
 void showReading(const RenderInput& input, Canvas& canvas, RenderResult& result)

@@ -83,8 +83,9 @@ DescriptionBlock readDescriptionBlock(const fs::path& document, std::string_view
     }
     const Lines heading = name.lines(all);
     if (heading.empty())
-        throw Error("The description source \"" + std::string(sourceName) +
-                    "\" has no [NAME] section.");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The description source \"%1\" has no [NAME] section."),
+            sourceName);
     return {heading.front(), card.lines(all)};
 }
 

@@ -35,11 +35,16 @@ int positionValue(const std::string& text, int position, const char* what)
 {
     int value = 0;
     if (!tryToInteger(text, value))
-        throw Error("The " + std::string(what) + " of position " + std::to_string(position) +
-                    " of the reading, '" + text + "', is not a valid integer value.");
+        throw Error(
+            QT_TRANSLATE_NOOP(
+                "Core",
+                "The %1 of position %2 of the reading, '%3', is not a valid integer value."),
+            Message(what), position, text);
     if (value < -kMaxDesignUnits || value > kMaxDesignUnits)
-        throw Error("The " + std::string(what) + " of position " + std::to_string(position) +
-                    " of the reading, " + text + ", lies far outside the layout.");
+        throw Error(
+            QT_TRANSLATE_NOOP(
+                "Core", "The %1 of position %2 of the reading, %3, lies far outside the layout."),
+            Message(what), position, text);
     return value;
 }
 
@@ -118,8 +123,9 @@ Lines Pass::comments() const
 const std::string& Pass::entry(const Lines& lines, int j, const char* sectionName) const
 {
     if (j < 1 || j > static_cast<int>(lines.size()))
-        throw Error("The reading has " + std::to_string(m_n) + " cards, but its " + sectionName +
-                    " section has only " + std::to_string(lines.size()) + " lines.");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The reading has %1 cards, but its %2 section has only %3 lines."),
+                    m_n, sectionName, lines.size());
     return lines[static_cast<std::size_t>(j - 1)];
 }
 
@@ -128,7 +134,7 @@ const std::string& Pass::titleOf(const std::string& idText) const
     int value = -1;
     if (!tryToInteger(idText, value) || value < 0 || value > kAllCards ||
         value >= static_cast<int>(m_in.titles.size()))
-        throw Error("'" + idText + "' is not a card identifier (0 to 78).");
+        throw Error(QT_TRANSLATE_NOOP("Core", "'%1' is not a card identifier (0 to 78)."), idText);
     return m_in.titles[static_cast<std::size_t>(value)];
 }
 
@@ -139,12 +145,15 @@ std::string Pass::picturePath(int j) const
     const std::string& idText = id(j);
     int value = -1;
     if (!tryToInteger(idText, value) || value < 0 || value > kAllCards)
-        throw Error("The card of position " + std::to_string(j) + " of the reading, '" + idText +
-                    "', is not a card identifier (0 to 78).");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The card of position %1 of the reading, '%2', is "
+                                              "not a card identifier (0 to 78)."),
+                    j, idText);
     const std::string& wordText = word(j);
     if (wordText != kNormal && wordText != kReversed && wordText != kBlank)
-        throw Error("The orientation of position " + std::to_string(j) + " of the reading, '" +
-                    wordText + "', is not \"normal\", \"reversed\" or \"blank\".");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "The orientation of position %1 of the reading, '%2', is not "
+                                      "\"normal\", \"reversed\" or \"blank\"."),
+                    j, wordText);
     return cardPicturePath(m_in.deckFolder, wordText, idText).string();
 }
 
@@ -188,23 +197,26 @@ void Pass::computeLayout()
     m_out.labels = orientationLabels(m_mirrors, m_prefs);
     m_n = cardCount(section("CARDS"));
     if (m_n <= 0)
-        throw Error("The reading has " + std::to_string(m_n) +
-                    " cards: a reading needs at least one card.");
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The reading has %1 cards: a reading needs at least one card."),
+                    m_n);
     const Lines positions = section("POSITIONS");
 
     Layout layout;
     for (int j = 1; j <= m_n; ++j) {
         const PositionText text = splitPosition(entry(positions, j, "POSITIONS"));
-        const int left = positionValue(text.left, j, "left");
-        const int top = positionValue(text.top, j, "top");
+        const int left = positionValue(text.left, j, QT_TRANSLATE_NOOP("Core", "left"));
+        const int top = positionValue(text.top, j, QT_TRANSLATE_NOOP("Core", "top"));
         layout.places.push_back({static_cast<int>(std::lround(left * 4.4)) - 5, top * 5 - 5});
     }
     int k = 0;
     for (const auto& line : positions) {
         const PositionText text = splitPosition(line);
         ++k;
-        layout.maxLeft = std::max(layout.maxLeft, positionValue(text.left, k, "left"));
-        layout.maxTop = std::max(layout.maxTop, positionValue(text.top, k, "top"));
+        layout.maxLeft = std::max(layout.maxLeft,
+                                  positionValue(text.left, k, QT_TRANSLATE_NOOP("Core", "left")));
+        layout.maxTop =
+            std::max(layout.maxTop, positionValue(text.top, k, QT_TRANSLATE_NOOP("Core", "top")));
     }
     layout.choiceRangeY = layout.maxTop * 2 + 130;
     layout.choiceRangeX = layout.maxLeft * 2 + 90;
@@ -256,8 +268,9 @@ void Pass::finishPicture()
     const int height = m_out.layout.pictureHeight;
     if (m_prefs.screenshotHeader) {
         m_canvas.drawText(10, 10, m_title, kPictureTextSize, TextBackground::Transparent);
-        m_canvas.drawText(10, 25, "Date: " + m_date, kPictureTextSize, TextBackground::Transparent);
-        m_canvas.drawText(10, 40, "Person: " + m_person, kPictureTextSize,
+        m_canvas.drawText(10, 25, m_words.pictureDate + m_date, kPictureTextSize,
+                          TextBackground::Transparent);
+        m_canvas.drawText(10, 40, m_words.picturePerson + m_person, kPictureTextSize,
                           TextBackground::Transparent);
     }
     m_canvas.drawText(10, height - 35, kGeneratedIn, kPictureTextSize, TextBackground::White);

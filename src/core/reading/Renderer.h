@@ -24,6 +24,9 @@ struct ReportWords
     std::string questionCaption = "Question";
     std::string dateCaption = "Date";
     std::string nameCaption = "Name";
+    // The screenshot's header lines, before the date and the person.
+    std::string pictureDate = "Date: ";
+    std::string picturePerson = "Person: ";
 };
 
 // What one pass reads. Everything is read afresh on every call: the reading

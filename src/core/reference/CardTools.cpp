@@ -65,7 +65,8 @@ int toolCardFromText(std::string_view text)
     int card = 0;
     if (text.empty() || text.front() < '0' || text.front() > '9' || !tryToInteger(text, card) ||
         card < 1 || card > kAllCards)
-        throw Error("A card is a number from 1 to 78, not \"" + std::string(text) + "\".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A card is a number from 1 to 78, not \"%1\"."),
+                    text);
     return card;
 }
 
@@ -123,7 +124,7 @@ Lines comparePage(const ProgramFolder& folder, int card, const std::string& titl
 
 Lines readCardPage(const ProgramFolder& folder, int card, const std::string& title,
                    const std::vector<std::string>& sources, const std::vector<bool>& checks,
-                   const Preferences& preferences)
+                   const Preferences& preferences, std::string_view reversedCard)
 {
     Lines page;
     appendReferencePageStart(page, preferences, title);
@@ -140,7 +141,7 @@ Lines readCardPage(const ProgramFolder& folder, int card, const std::string& tit
                        sources[k] + ":</div><br />");
         const Lines normalText = reader.read(normal, "CDS1");
         page.insert(page.end(), normalText.begin(), normalText.end());
-        page.emplace_back(R"(<br /><br />"Reversed Card":<br /><br />)");
+        page.push_back(R"(<br /><br />")" + std::string(reversedCard) + R"(":<br /><br />)");
         const Lines reversedText = reader.read(reversed, "CDS1");
         page.insert(page.end(), reversedText.begin(), reversedText.end());
         page.emplace_back("</div><br />");

@@ -37,9 +37,10 @@ Lines comparePage(const ProgramFolder& folder, int card, const std::string& titl
 // What every checked source says about the card, normal then reversed, one
 // block per source in list order under the source's own name. A source that
 // cannot be read stops with an error.
+// `reversedCard` heads each source's reversed text, in quotes.
 Lines readCardPage(const ProgramFolder& folder, int card, const std::string& title,
                    const std::vector<std::string>& sources, const std::vector<bool>& checks,
-                   const Preferences& preferences);
+                   const Preferences& preferences, std::string_view reversedCard = "Reversed Card");
 
 // The cards from 1 to lastCard whose descriptions in the checked sources,
 // normal and reversed taken together, hold every word of the query, in

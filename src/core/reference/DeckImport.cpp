@@ -180,7 +180,8 @@ std::vector<SourcePicture> listImportPictures(const fs::path& folder)
 {
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        throw Error("\"" + folder.string() + "\" is not a folder of pictures.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "\"%1\" is not a folder of pictures."),
+                    folder.string());
     std::vector<SourcePicture> pictures;
     const auto add = [&](const fs::path& from, const std::string& prefix, bool reversed,
                          bool blank) {
@@ -355,18 +356,20 @@ std::string checkedDeckName(std::string_view name)
 {
     const std::string deck = trimmed(name);
     if (deck.empty())
-        throw Error("Please, give the deck a name.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "Please, give the deck a name."));
     if (deck.front() == '.')
-        throw Error("A deck name cannot start with a dot.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "A deck name cannot start with a dot."));
     const std::string refused = refusedCharacters(deck);
     if (!refused.empty())
-        throw Error("A deck name cannot hold " + refused +
-                    ": the deck's folder and the paths of its pictures in the pages are made "
-                    "from its name.");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "A deck name cannot hold %1: the deck's folder and the paths "
+                                      "of its pictures in the pages are made from its name."),
+                    refused);
     for (const OwnFile& own : kOwnFiles) {
         if (equalsIgnoringCase(deck, own.name))
-            throw Error("\"" + deck + "\" in the cards folder is the program's own file: " +
-                        std::string(own.what) + ". Please, give the deck another name.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "\"%1\" in the cards folder is the program's own "
+                                                  "file: %2. Please, give the deck another name."),
+                        deck, own.what);
     }
     return deck;
 }
@@ -404,9 +407,12 @@ void clearStaleImports(const fs::path& cards)
     }
 }
 
-std::string replaceDeckQuestion(const std::string& name)
+Message replaceDeckQuestion(const std::string& name)
 {
-    return "There is already a deck \"" + name + "\". Replace it with the imported pictures?";
+    return Message(
+        QT_TRANSLATE_NOOP("Core",
+                          "There is already a deck \"%1\". Replace it with the imported pictures?"),
+        name);
 }
 
 ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
@@ -416,16 +422,18 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
 {
     const std::string deck = checkedDeckName(name);
     if (!plan.complete())
-        throw Error("The pictures do not make a deck of 22 or 78 cards.");
+        throw Error(
+            QT_TRANSLATE_NOOP("Core", "The pictures do not make a deck of 22 or 78 cards."));
     const fs::path cards = folder.cards();
     const fs::path target = cards / deck;
     std::error_code ec;
     const bool replacing = fs::exists(fs::symlink_status(target, ec));
     // Only a folder is a deck; a file of that name is the user's or the program's own.
     if (replacing && !fs::is_directory(target, ec))
-        throw Error("There is already \"" + deck +
-                    "\" in the cards folder, and it is not a deck: it is kept, so please, "
-                    "give the deck another name.");
+        throw Error(QT_TRANSLATE_NOOP("Core",
+                                      "There is already \"%1\" in the cards folder, and it is not "
+                                      "a deck: it is kept, so please, give the deck another name."),
+                    deck);
     if (replacing && prompter.ask(replaceDeckQuestion(deck)) != Answer::Yes)
         return ImportOutcome::Kept;
 
@@ -454,7 +462,8 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
         return ImportOutcome::Stopped;
     } catch (const fs::filesystem_error& error) {
         fs::remove_all(building, ec);
-        throw Error("The deck \"" + deck + "\" could not be made: " + error.code().message() + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The deck \"%1\" could not be made: %2."), deck,
+                    error.code().message());
     } catch (...) {
         fs::remove_all(building, ec);
         throw;

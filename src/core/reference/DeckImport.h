@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "core/jpeg/JpegFile.h"
@@ -123,7 +124,7 @@ ImportOutcome importDeck(const ProgramFolder& folder, const std::string& name,
                          const ImportProgress& progress = {});
 
 // The question asked before an existing deck is replaced.
-std::string replaceDeckQuestion(const std::string& name);
+Message replaceDeckQuestion(const std::string& name);
 
 // What imports killed part way left in the cards folder: a deck being built
 // (".import-NAME-PID-N") is removed, and a deck being replaced

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/app/Preferences.h"
 #include "core/cards/Card.h"
+#include "core/reading/PageCharset.h"
 #include "core/reference/ReferencePage.h"
 #include "core/srml/SectionReader.h"
 
@@ -33,7 +34,7 @@ constexpr Suit kSuits[] = {
 const std::string& titleOf(const std::vector<std::string>& titles, int id)
 {
     if (id < 0 || id >= static_cast<int>(titles.size()))
-        throw Error("The card title list has no title for card " + std::to_string(id) + ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The card title list has no title for card %1."), id);
     return titles[static_cast<std::size_t>(id)];
 }
 
@@ -55,24 +56,25 @@ void appendCells(Lines& page, const std::string& prefix, const std::vector<std::
     }
 }
 
-void appendInformation(Lines& page, const ProgramFolder& folder, const std::string& deck)
+void appendInformation(Lines& page, const ProgramFolder& folder, const std::string& deck,
+                       const DeckPageWords& words)
 {
     SectionSources sources(folder);
     sources.selectedDeck = deck;
-    static const std::pair<const char*, const char*> kFields[] = {
-        {"DESIGNER", "Designer:"},
-        {"CARDS", "Number of cards:"},
-        {"YEAR", "Year:"},
-        {"COUNTRY", "Country:"},
+    const std::pair<const char*, const std::string&> fields[] = {
+        {"DESIGNER", words.designer},
+        {"CARDS", words.cards},
+        {"YEAR", words.year},
+        {"COUNTRY", words.country},
     };
-    for (const auto& [section, label] : kFields) {
+    for (const auto& [section, label] : fields) {
         const Lines lines = sources.read(section, "MC");
         if (!lines.empty() && !lines.front().empty())
             page.push_back(std::string(R"(<span class="ch">)") + label + "</span> " +
                            lines.front() + "<br />");
     }
     const Lines description = sources.read("DESCRIPTION", "MC");
-    page.emplace_back(R"(<span class="ch">Description:</span> )");
+    page.push_back(R"(<span class="ch">)" + words.description + "</span> ");
     page.insert(page.end(), description.begin(), description.end());
 }
 
@@ -84,7 +86,8 @@ fs::path deckPageFile(const ProgramFolder& folder)
 }
 
 Lines deckPage(const ProgramFolder& folder, const std::string& deck, std::string_view deckSize,
-               const std::vector<std::string>& titles, const Preferences& preferences)
+               const std::vector<std::string>& titles, const Preferences& preferences,
+               const DeckPageWords& words)
 {
     // Relative to cards/, and a web path whatever the platform's separator.
     const std::string prefix = deck + "/normal/";
@@ -94,7 +97,7 @@ Lines deckPage(const ProgramFolder& folder, const std::string& deck, std::string
     const fs::path deckFolder = folder.deckFolder(deck);
     std::error_code ec;
     if (fs::exists(deckFolder / "info.srml", ec))
-        appendInformation(page, folder, deck);
+        appendInformation(page, folder, deck, words);
     if (fs::exists(deckFolder / "info.ka", ec)) {
         const Lines notes = readLines(deckFolder / "info.ka");
         page.insert(page.end(), notes.begin(), notes.end());
@@ -121,12 +124,14 @@ Lines deckPage(const ProgramFolder& folder, const std::string& deck, std::string
 }
 
 ShownDeck showDeck(const ProgramFolder& folder, const std::string& deck,
-                   const std::vector<std::string>& titles, const Preferences& preferences)
+                   const std::vector<std::string>& titles, const Preferences& preferences,
+                   const DeckPageWords& words)
 {
     ShownDeck shown;
     shown.size = deckSize(folder.deckFolder(deck));
     try {
-        writeLines(deckPageFile(folder), deckPage(folder, deck, shown.size, titles, preferences));
+        writeLines(deckPageFile(folder), inDeclaredCharset(deckPage(folder, deck, shown.size,
+                                                                    titles, preferences, words)));
         shown.pageWritten = true;
     } catch (const std::exception&) {
         // The view keeps the page it showed; the deal still has the new size.

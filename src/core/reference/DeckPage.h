@@ -19,8 +19,19 @@ std::filesystem::path deckPageFile(const ProgramFolder& folder);
 // The page about one deck: its name, the fields of its info.srml, its
 // info.ka, and the tables of its normal pictures, the suits only for a deck
 // of exactly "78" files. Throws where a file of the deck cannot be read.
+// The labels of the deck's fields, in the interface's language.
+struct DeckPageWords
+{
+    std::string designer = "Designer:";
+    std::string cards = "Number of cards:";
+    std::string year = "Year:";
+    std::string country = "Country:";
+    std::string description = "Description:";
+};
+
 Lines deckPage(const ProgramFolder& folder, const std::string& deck, std::string_view deckSize,
-               const std::vector<std::string>& titles, const Preferences& preferences);
+               const std::vector<std::string>& titles, const Preferences& preferences,
+               const DeckPageWords& words = {});
 
 struct ShownDeck
 {
@@ -32,6 +43,7 @@ struct ShownDeck
 // file. A failure after the measuring abandons the page without a word:
 // nothing is written and the size stays.
 ShownDeck showDeck(const ProgramFolder& folder, const std::string& deck,
-                   const std::vector<std::string>& titles, const Preferences& preferences);
+                   const std::vector<std::string>& titles, const Preferences& preferences,
+                   const DeckPageWords& words = {});
 
 } // namespace kestrava

@@ -88,7 +88,7 @@ bool DescriptionsEditor::leave(const CardTexts& panes, Prompter& prompter)
 {
     if (!modified(panes))
         return true;
-    switch (prompter.ask(kSaveDescriptionsQuestion)) {
+    switch (prompter.ask(Message(kSaveDescriptionsQuestion))) {
     case Answer::Yes:
         save(panes);
         return true;
@@ -102,7 +102,7 @@ bool DescriptionsEditor::leave(const CardTexts& panes, Prompter& prompter)
 
 void DescriptionsEditor::reset(const CardTexts& panes, Prompter& prompter)
 {
-    if (modified(panes) && prompter.ask(kSaveDescriptionsQuestion) == Answer::Yes)
+    if (modified(panes) && prompter.ask(Message(kSaveDescriptionsQuestion)) == Answer::Yes)
         save(panes);
     m_card.reset();
     m_loaded = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 
@@ -22,7 +23,7 @@ struct CardTexts
 };
 
 inline constexpr std::string_view kSaveDescriptionsQuestion =
-    "Save the changes to this card's descriptions?";
+    QT_TRANSLATE_NOOP("Core", "Save the changes to this card's descriptions?");
 
 // A pane's text split at its hard line breaks; an empty pane has no lines.
 Lines paneLines(std::string_view text);

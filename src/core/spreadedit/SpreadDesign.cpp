@@ -133,12 +133,12 @@ SaveOutcome saveDesign(const ProgramFolder& folder, Prompter& prompter, const Sp
                        const std::vector<std::string>& listed)
 {
     if (design.title.empty()) {
-        prompter.tell(kNameThisSpreadMessage);
+        prompter.tell(Message(kNameThisSpreadMessage));
         return SaveOutcome::NoTitle;
     }
     const std::string fileName = design.title + ".srml";
     if (std::find(listed.begin(), listed.end(), fileName) != listed.end() &&
-        prompter.ask(kOverwriteSpreadQuestion) != Answer::Yes)
+        prompter.ask(Message(kOverwriteSpreadQuestion)) != Answer::Yes)
         return SaveOutcome::Declined;
     writeLines(folder.spreadFile(design.title), designDocument(design));
     return SaveOutcome::Saved;
@@ -146,18 +146,19 @@ SaveOutcome saveDesign(const ProgramFolder& folder, Prompter& prompter, const Sp
 
 bool deleteSpreadFile(const ProgramFolder& folder, Prompter& prompter, const std::string& fileName)
 {
-    if (prompter.ask(kDeleteSpreadQuestion) != Answer::Yes)
+    if (prompter.ask(Message(kDeleteSpreadQuestion)) != Answer::Yes)
         return false;
     const fs::path path = folder.spreads() / fileName;
     std::error_code ec;
     const auto status = fs::symlink_status(path, ec);
     // Only the listed file goes: never a folder that took its name meanwhile.
     if (!ec && fs::is_directory(status))
-        throw Error("The spread file \"" + path.string() + "\" cannot be deleted.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The spread file \"%1\" cannot be deleted."),
+                    path.string());
     fs::remove(path, ec);
     if (ec)
-        throw Error("The spread file \"" + path.string() + "\" cannot be deleted: " + ec.message() +
-                    ".");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The spread file \"%1\" cannot be deleted: %2."),
+                    path.string(), ec.message());
     return true;
 }
 

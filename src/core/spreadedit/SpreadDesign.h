@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Message.h"
 #include "core/ProgramFolder.h"
 #include "core/Prompter.h"
 #include "core/TextFile.h"
@@ -18,11 +19,12 @@ struct SectionSources;
 
 inline constexpr int kMarkerCount = 30;
 
-inline constexpr std::string_view kNameThisSpreadMessage =
-    "Please, Name this spread!\nWrite the Name in the field \"Spread Title:\"";
-inline constexpr std::string_view kOverwriteSpreadQuestion =
-    "Spread with same name already exists.\nOverwrite existing spread with new one?";
-inline constexpr std::string_view kDeleteSpreadQuestion = "Delete this spread?";
+inline constexpr std::string_view kNameThisSpreadMessage = QT_TRANSLATE_NOOP(
+    "Core", "Please, Name this spread!\nWrite the Name in the field \"Spread Title:\"");
+inline constexpr std::string_view kOverwriteSpreadQuestion = QT_TRANSLATE_NOOP(
+    "Core", "Spread with same name already exists.\nOverwrite existing spread with new one?");
+inline constexpr std::string_view kDeleteSpreadQuestion =
+    QT_TRANSLATE_NOOP("Core", "Delete this spread?");
 
 // The digit rule: the last decimal digit of the coordinate's text decides the
 // step, which for non-negative values lands on the nearest multiple of 5.

@@ -44,8 +44,9 @@ std::vector<DescriptionBlock> cardDescriptions(SectionSources& sources,
         sources.currentSourcePosition = static_cast<int>(k);
         const Lines name = sources.read("NAME", "CDS1");
         if (name.empty())
-            throw Error("The description source \"" + sources.descriptionSources[k] +
-                        "\" has no [NAME] section.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "The description source \"%1\" has no [NAME] section."),
+                sources.descriptionSources[k]);
         blocks.push_back({name.front(), sources.read(section, "CDS1")});
     }
     return blocks;

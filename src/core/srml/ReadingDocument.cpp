@@ -21,8 +21,9 @@ void appendDraws(Lines& document, std::string_view name, const Lines& draws, int
     document.push_back("[" + std::string(name) + "]");
     for (int j = 0; j < n; ++j) {
         if (j >= static_cast<int>(draws.size()))
-            throw Error("Only " + std::to_string(draws.size()) + " cards were drawn, but the " +
-                        "spread needs " + std::to_string(n) + ".");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "Only %1 cards were drawn, but the spread needs %2."),
+                draws.size(), n);
         document.push_back(draws[static_cast<std::size_t>(j)]);
     }
     document.push_back("[/" + std::string(name) + "]");

@@ -31,7 +31,7 @@ SectionBounds locate(const Lines& document, std::string_view name)
 const std::string& selected(const std::optional<std::string>& entry, const char* what)
 {
     if (!entry)
-        throw Error(std::string("No ") + what + " is selected.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "No %1 is selected."), Message(what));
     return *entry;
 }
 
@@ -85,35 +85,40 @@ std::vector<SectionSpan> findSections(const Lines& document,
 Lines SectionSources::load(std::string_view code) const
 {
     if (code == "MC")
-        return readLines(folder.deckFolder(selected(selectedDeck, "deck")) / "info.srml");
+        return readLines(
+            folder.deckFolder(selected(selectedDeck, QT_TRANSLATE_NOOP("Core", "deck"))) /
+            "info.srml");
     if (code == "CSE") {
         if (!spreadEditorFile)
-            throw Error("No spread file is selected.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "No spread file is selected."));
         return readLines(*spreadEditorFile);
     }
     if (code == "CSS")
-        return readLines(folder.spreadFile(selected(selectedSpread, "spread")));
+        return readLines(
+            folder.spreadFile(selected(selectedSpread, QT_TRANSLATE_NOOP("Core", "spread"))));
     if (code == "CSS1")
         return currentReading ? *currentReading : Lines();
     if (code == "CDE")
         return readLines(folder.customDescriptionFile());
     if (code == "CDS")
-        return readLines(
-            folder.descriptionFile(selected(selectedHiddenSource, "description source")));
+        return readLines(folder.descriptionFile(
+            selected(selectedHiddenSource, QT_TRANSLATE_NOOP("Core", "description source"))));
     if (code == "CDS1") {
         if (currentSourcePosition < 0 ||
             currentSourcePosition >= static_cast<int>(descriptionSources.size()))
-            throw Error("There is no description source at position " +
-                        std::to_string(currentSourcePosition) + ".");
+            throw Error(QT_TRANSLATE_NOOP("Core", "There is no description source at position %1."),
+                        currentSourcePosition);
         return readLines(folder.descriptionFile(
             descriptionSources[static_cast<std::size_t>(currentSourcePosition)]));
     }
     if (code == "DB")
-        return readLines(folder.database() /
-                         (selected(selectedSavedReading, "saved reading") + ".srml"));
+        return readLines(
+            folder.database() /
+            (selected(selectedSavedReading, QT_TRANSLATE_NOOP("Core", "saved reading")) + ".srml"));
     if (code == "DIARY")
-        return readLines(folder.diary() /
-                         (selected(selectedSavedReading, "saved reading") + ".srml"));
+        return readLines(
+            folder.diary() /
+            (selected(selectedSavedReading, QT_TRANSLATE_NOOP("Core", "saved reading")) + ".srml"));
     return {};
 }
 

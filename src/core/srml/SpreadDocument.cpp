@@ -71,7 +71,7 @@ void saveSpread(const ProgramFolder& folder, const SpreadDraft& spread)
 int cardCount(const Lines& cardsSection)
 {
     if (cardsSection.empty())
-        throw Error("The number of cards is missing.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "The number of cards is missing."));
     return toInteger(cardsSection.front());
 }
 

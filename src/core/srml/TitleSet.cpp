@@ -15,9 +15,9 @@ void loadTitleSet(const ProgramFolder& folder, bool defaultTitles, TitleSet& tit
     const Lines lines = readLines(path);
     for (std::size_t i = 0; i < titles.fields.size(); ++i) {
         if (i >= lines.size())
-            throw Error("The title document \"" + path.string() + "\" has only " +
-                        std::to_string(lines.size()) + " of its " +
-                        std::to_string(TitleSet::kCount) + " lines.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "The title document \"%1\" has only %2 of its %3 lines."),
+                path.string(), lines.size(), TitleSet::kCount);
         titles.fields[i] = lines[i];
     }
 }

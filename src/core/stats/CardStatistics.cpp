@@ -104,18 +104,18 @@ CountedReading countReading(const Lines& document, Store store, std::string entr
     const Sections sections = findSections(document);
     for (Section s : {kCards, kFortune, kMirrors}) {
         if (!sections.has(s))
-            throw Error("it has no " + sectionLabel(s) + " section.");
+            throw Error(QT_TRANSLATE_NOOP("Core", "it has no %1 section."), sectionLabel(s));
     }
     int n = 0;
     if (!tryToInteger(firstLine(document, sections, kCards), n) || n < 0)
-        throw Error("its number of cards is not a number.");
+        throw Error(QT_TRANSLATE_NOOP("Core", "its number of cards is not a number."));
     const auto [fortune, fortuneEnd] = sections.range(kFortune);
     const auto [mirrors, mirrorsEnd] = sections.range(kMirrors);
     const auto count = static_cast<std::size_t>(n);
     if (fortuneEnd - fortune < count)
-        throw Error("it has " + std::to_string(n) + " cards but fewer lines in [FORTUNE].");
+        throw Error(QT_TRANSLATE_NOOP("Core", "it has %1 cards but fewer lines in [FORTUNE]."), n);
     if (mirrorsEnd - mirrors < count)
-        throw Error("it has " + std::to_string(n) + " cards but fewer lines in [MIRRORS].");
+        throw Error(QT_TRANSLATE_NOOP("Core", "it has %1 cards but fewer lines in [MIRRORS]."), n);
 
     CountedReading reading;
     reading.store = store;
@@ -130,8 +130,9 @@ CountedReading countReading(const Lines& document, Store store, std::string entr
         const std::string& text = document[fortune + j];
         int id = -1;
         if (!text.empty() && (!tryToInteger(text, id) || id < kBlankCard || id >= kCardIdentifiers))
-            throw Error("the card of position " + std::to_string(j + 1) + ", \"" + text +
-                        "\", is not a card.");
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "the card of position %1, \"%2\", is not a card."), j + 1,
+                text);
         reading.cards.push_back(id);
         reading.reversed.push_back(id > kBlankCard && document[mirrors + j] == kReversed);
     }

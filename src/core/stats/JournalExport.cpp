@@ -146,8 +146,10 @@ void checkExportTarget(const std::filesystem::path& file, const ProgramFolder& f
     for (const Store store : {Store::Database, Store::Diary}) {
         const fs::path storeFolder = ReadingStore(folder, store).folder();
         if (!error && parent == fs::weakly_canonical(storeFolder, error))
-            throw Error("The export cannot go into " + storeFolder.string() +
-                        ", where it would be listed as a reading.");
+            throw Error(
+                QT_TRANSLATE_NOOP(
+                    "Core", "The export cannot go into %1, where it would be listed as a reading."),
+                storeFolder.string());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 
+#include <QString>
 #include <memory>
 
 class QMessageBox;
@@ -17,6 +18,8 @@ public:
 
     Answer ask(std::string_view question) override;
     void tell(std::string_view message) override;
+    Answer ask(const Message& question) override;
+    void tell(const Message& message) override;
     bool tellWithDetails(std::string_view message, std::string_view details,
                          std::string_view action) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view title,
@@ -35,7 +38,7 @@ private:
 
 // A message: a plain box under the program's title with one OK button.
 std::unique_ptr<QMessageBox> messageBox(QWidget* parent, std::string_view message);
-// A question: "What to do?" with Yes, No and Cancel.
+// A question: "What to do?" (in the interface's language) with Yes, No and Cancel.
 std::unique_ptr<QMessageBox> questionBox(QWidget* parent, std::string_view question);
 
 } // namespace kestrava

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace kestrava {
 
+// Where the program keeps the texts of its languages.
+inline const QString kTranslationsFolder = QStringLiteral(":/i18n");
+
+// The languages the program carries texts for besides English, found as the
+// files in `folder`: "ru" for kestrava_ru.qm.
+QStringList carriedLanguages(const QString& folder = kTranslationsFolder);
+
 // The interface language of the desktop program, chosen once at start: the
 // build's own where it names one, otherwise the desktop's.
-QString chosenInterfaceLanguage(const QString& buildLanguage);
+QString chosenInterfaceLanguage(const QString& buildLanguage,
+                                const QString& folder = kTranslationsFolder);
+
+// The one locale of the interface, for its numbers and words: the desktop's
+// where it speaks the interface language, otherwise that language's own.
+// Set once at start as the default locale.
+QLocale interfaceLocale(const QString& language, const QLocale& desktop = QLocale::system());
 
 // The program's texts and Qt's own (standard buttons, file dialogs) in the
 // interface language, for as long as this lives. English, the language the
@@ -15,7 +30,8 @@ QString chosenInterfaceLanguage(const QString& buildLanguage);
 class InterfaceTranslation
 {
 public:
-    explicit InterfaceTranslation(const QString& language);
+    explicit InterfaceTranslation(const QString& language,
+                                  const QString& folder = kTranslationsFolder);
     ~InterfaceTranslation();
     InterfaceTranslation(const InterfaceTranslation&) = delete;
     InterfaceTranslation& operator=(const InterfaceTranslation&) = delete;

@@ -1,6 +1,7 @@
 #include "gui/app/JournalAtStart.h"
 
 #include "core/app/JournalFolder.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 
@@ -24,7 +25,7 @@ std::optional<ProgramFolder> JournalAtStart::settle(const ProgramFolder& program
             return withJournal(program, chosen);
         } catch (const JournalUnavailable& error) {
             unavailable = error.folder();
-            message = QString::fromUtf8(error.what());
+            message = coreText(error.message());
         }
         switch (m_ask(message)) {
         case JournalChoice::TryAgain:

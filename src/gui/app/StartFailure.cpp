@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramStart.h"
 #include "gui/app/GuiPrompter.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Texts.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QString startFailureText(const std::exception& error)
 {
     if (const auto* folder = dynamic_cast<const UnusableProgramFolder*>(&error))
         return StartFailure::folderText(*folder);
-    return toQt(error.what());
+    return coreText(Error::of(error));
 }
 
 int reportStartFailure(const std::exception& error)

@@ -5,6 +5,7 @@
 #include "core/ReplaceQuestion.h"
 #include "core/TextFile.h"
 #include "gui/common/Announce.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Texts.h"
 #include "web/ModuleLoader.h"
 #include "web/WebView.h"
@@ -227,28 +228,30 @@ void HtmlView::waitUntilLoaded()
 
 void HtmlView::saveAs(Prompter& prompter, const std::filesystem::path& folder)
 {
-    const auto file =
-        chooseFileToWrite(prompter, "Save As", "Web Page, HTML only (*.html *.htm)", folder, {});
+    const auto file = chooseFileToWrite(prompter, toBytes(tr("Save As")),
+                                        toBytes(tr("Web Page, HTML only (*.html *.htm)")), folder, {});
     if (!file)
         return;
     const QString target = pathText(*file);
     // The page's own bytes, as the program wrote them, go through the one save
     // path: nothing the engine adds for a screen reader is saved, and a failed
     // write leaves what was there before.
-    std::string failure = "the page could not be written.";
+    std::optional<Message> failure =
+        Message(QT_TRANSLATE_NOOP("Core", "the page could not be written."));
     if (view() && !m_shownFile.empty()) {
         try {
             writeFileAtomically(*file, readFile(m_shownFile));
-            failure.clear();
+            failure.reset();
         } catch (const Error& error) {
-            failure = error.what();
+            failure = error.message();
         }
     }
-    if (failure.empty()) {
+    if (!failure) {
         emit saved(target);
         return;
     }
-    prompter.tell("Cannot save " + file->string() + ": " + failure);
+    prompter.tell(
+        Message(QT_TRANSLATE_NOOP("Core", "Cannot save %1: %2"), file->string(), *failure));
     emit saveFailed(target);
 }
 

@@ -1,6 +1,8 @@
 #include "gui/diary/DailyBackup.h"
 
+#include "core/Error.h"
 #include "core/backup/JournalBackup.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Texts.h"
 #include "gui/models/AppState.h"
 
@@ -63,11 +65,11 @@ void DailyBackup::runIfDue()
     const ProgramFolder folder = m_state.folder();
     const FixedClock clock(m_state.clock().now(), 0);
     m_worker = std::thread([this, folder, clock] {
-        std::optional<std::string> failure;
+        std::optional<Message> failure;
         try {
             backUpDaily(folder, clock);
         } catch (const std::exception& error) {
-            failure = error.what();
+            failure = Error::of(error);
         }
 #if defined(__GLIBC__)
         // What the worker read (every file of the journal, then the archive
@@ -80,7 +82,7 @@ void DailyBackup::runIfDue()
     emit started();
 }
 
-void DailyBackup::finish(const std::optional<std::string>& failure)
+void DailyBackup::finish(const std::optional<Message>& failure)
 {
     m_running = false;
     if (failure)
@@ -88,7 +90,7 @@ void DailyBackup::finish(const std::optional<std::string>& failure)
     emit finished();
 }
 
-void DailyBackup::tellFailure(const std::string& why)
+void DailyBackup::tellFailure(const Message& why)
 {
     // Once per start: the next start tries again and says so again.
     if (m_failureTold)
@@ -97,7 +99,8 @@ void DailyBackup::tellFailure(const std::string& why)
     const QString before = tr("The daily backup of the journal could not be made.");
     const QString after = tr("To turn the daily backup off, untick \"Back up the journal once a "
                              "day\" in Preferences, Save Options.");
-    m_state.prompter().tell(toBytes(before) + "\n\n" + why + "\n\n" + toBytes(after));
+    m_state.prompter().tell(
+        toBytes(before + QStringLiteral("\n\n") + coreText(why) + QStringLiteral("\n\n") + after));
 }
 
 } // namespace kestrava

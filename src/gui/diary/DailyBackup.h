@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Message.h"
+
 #include <QObject>
 #include <optional>
 #include <string>
@@ -44,8 +46,8 @@ signals:
 private:
     explicit DailyBackup(AppState& state);
     // Back on this thread, with the worker's error if it failed.
-    void finish(const std::optional<std::string>& failure);
-    void tellFailure(const std::string& why);
+    void finish(const std::optional<Message>& failure);
+    void tellFailure(const Message& why);
 
     AppState& m_state;
     bool m_enabled = false;

@@ -5,6 +5,7 @@
 #include "core/app/SettingsFile.h"
 #include "core/backup/JournalBackup.h"
 #include "core/backup/JournalRestore.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
@@ -15,6 +16,7 @@
 #include "gui/models/FolderLists.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QProgressDialog>
@@ -25,7 +27,11 @@ namespace kestrava {
 
 namespace {
 
-constexpr std::string_view kArchiveFilter = "ZIP archives (*.zip)";
+std::string archiveFilter()
+{
+    return toBytes(
+        QCoreApplication::translate("kestrava::JournalBackupPanel", "ZIP archives (*.zip)"));
+}
 
 // A window-modal progress bar: each step lets the window paint and answer,
 // without letting the user start anything else meanwhile. With a Cancel
@@ -94,7 +100,7 @@ void JournalBackupPanel::backUp()
     std::error_code ignored;
     std::filesystem::create_directories(backups, ignored);
     const auto target =
-        prompter.chooseSaveFile(toBytes(tr("Back Up", "the save dialog's title")), kArchiveFilter,
+        prompter.chooseSaveFile(toBytes(tr("Back Up", "the save dialog's title")), archiveFilter(),
                                 backups, proposedBackupName(m_state.clock().now()));
     if (!target)
         return;
@@ -111,8 +117,11 @@ void JournalBackupPanel::backUp()
             summary = writeBackup(m_state.folder(), *target, m_withDecks->isChecked(),
                                   m_state.clock(), progress.callback());
         }
-        prompter.tell(std::string(kBackupSuccess) + "\n\n" + std::to_string(summary.files) +
-                      " file(s) backed up and verified: \"" + target->string() + "\".");
+        const QString files = summary.files == 1 ? tr("1 file backed up and verified: \"%1\".")
+                                                 : tr("%n files backed up and verified: \"%1\".",
+                                                      nullptr, static_cast<int>(summary.files));
+        prompter.tell(toBytes(coreText(kBackupSuccess) + QStringLiteral("\n\n") +
+                              files.arg(pathText(*target))));
     });
 }
 
@@ -122,7 +131,7 @@ void JournalBackupPanel::restore()
     const std::filesystem::path backups = backupsFolder(m_state.folder());
     std::error_code ignored;
     const auto archive = prompter.chooseOpenFile(
-        toBytes(tr("Restore", "the open dialog's title")), kArchiveFilter,
+        toBytes(tr("Restore", "the open dialog's title")), archiveFilter(),
         std::filesystem::is_directory(backups, ignored) ? backups : m_state.folder().root());
     if (!archive)
         return;
@@ -152,7 +161,10 @@ void JournalBackupPanel::restore()
     // settings restored apply now, or closing would write the old ones back.
     guarded(prompter, [this] { reloadRestoredJournal(m_state); });
     if (restored) {
-        if (prompter.tellWithDetails(restoreSummary(report), restoreDetails(report),
+        QString details;
+        for (const Message& line : restoreDetails(report))
+            details += coreText(line) + QLatin1Char('\n');
+        if (prompter.tellWithDetails(toBytes(coreText(restoreSummary(report))), toBytes(details),
                                      lastRestore(m_state.folder())
                                          ? tr("Undo the last restore").toStdString()
                                          : std::string()))
@@ -162,7 +174,8 @@ void JournalBackupPanel::restore()
     // A restore that stopped part way can be taken back at once.
     const auto after = lastRestore(m_state.folder());
     if (after && (!before || before->safetyBackup != after->safetyBackup) &&
-        prompter.ask("The restore stopped part way. Undo what it wrote?") == Answer::Yes)
+        prompter.ask(toBytes(tr("The restore stopped part way. Undo what it wrote?"))) ==
+            Answer::Yes)
         undoRestore();
 }
 

@@ -58,7 +58,8 @@ JournalFolderPanel::JournalFolderPanel(const Services& services, QWidget* parent
 void JournalFolderPanel::choose()
 {
     Prompter& prompter = *m_services.prompter;
-    const auto target = prompter.chooseFolder("Journal Folder", m_services.folder.journal());
+    const auto target = prompter.chooseFolder(
+        toBytes(tr("Journal Folder", "the folder dialog's title")), m_services.folder.journal());
     if (target)
         changeTo(*target);
 }

@@ -153,7 +153,8 @@ void MyReadingsPage::exportJournal()
     guarded(m_state.prompter(), [&] {
         const auto file = chooseFileToWrite(
             m_state.prompter(), toBytes(tr("Export Journal", "the save dialog's title")),
-            "CSV, a row per card (*.csv);;JSON, an object per reading (*.json)", {}, "journal.csv");
+            toBytes(tr("CSV, a row per card (*.csv);;JSON, an object per reading (*.json)")), {},
+            "journal.csv");
         if (!file)
             return;
         ReadingCollection journal;
@@ -206,9 +207,9 @@ bool MyReadingsPage::goneFromOutside(const std::string& entry)
         return false;
     // Another program took it after it was listed: the list is read again.
     refreshList();
-    m_state.prompter().tell("The saved reading \"" + entry + "\" is gone: \"" + file.string() +
-                            "\" was removed by another program. The list shows the store as "
-                            "it is now.");
+    m_state.prompter().tell(toBytes(tr("The saved reading \"%1\" is gone: \"%2\" was removed by "
+                                       "another program. The list shows the store as it is now.")
+                                        .arg(toQt(entry), pathText(file))));
     return true;
 }
 

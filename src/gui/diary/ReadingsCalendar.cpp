@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -43,6 +44,29 @@ constexpr int kColumns = 7;
 int weekday(int day)
 {
     return ((day + 3) % 7 + 7) % 7;
+}
+
+// The weeks start where the desktop's locale starts them (Sunday in the
+// United States, Monday in most of Europe): Monday 0 .. Sunday 6.
+int firstWeekday()
+{
+    return static_cast<int>(QLocale::system().firstDayOfWeek()) - 1;
+}
+
+// The column of a day in a week that starts on the desktop's first day.
+int columnOf(int day)
+{
+    return (weekday(day) - firstWeekday() + 7) % 7;
+}
+
+// A date written as the desktop writes a long date, without the weekday,
+// in the words of the interface language.
+QString longDate(const QLocale& words, const QDate& date)
+{
+    static const QRegularExpression weekdayName(QStringLiteral("d{4}[,.]?\\s*"));
+    QString form = QLocale::system().dateFormat(QLocale::LongFormat);
+    form.remove(weekdayName);
+    return words.toString(date, form.trimmed());
 }
 
 QDate qtDate(int day)
@@ -122,7 +146,7 @@ protected:
 
 } // namespace
 
-// Six weeks from the Monday on or before the first of the month.
+// Six weeks from the first day of the week on or before the first of the month.
 class CalendarMonthModel : public QAbstractTableModel
 {
 public:
@@ -146,7 +170,7 @@ public:
 
     int dayAt(int row, int column) const
     {
-        return m_first - weekday(m_first) + row * kColumns + column;
+        return m_first - columnOf(m_first) + row * kColumns + column;
     }
     bool inMonth(int day) const
     {
@@ -154,7 +178,7 @@ public:
     }
     QModelIndex indexOfDay(int day) const
     {
-        const int cell = day - (m_first - weekday(m_first));
+        const int cell = day - (m_first - columnOf(m_first));
         return inMonth(day) ? index(cell / kColumns, cell % kColumns) : QModelIndex();
     }
     int count(int day) const
@@ -197,7 +221,7 @@ public:
             return {};
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole: {
-            const QString date = m_locale.toString(qtDate(day), QStringLiteral("d MMMM yyyy"));
+            const QString date = longDate(m_locale, qtDate(day));
             return readings > 0
                        ? date + QStringLiteral(", ") + ReadingsCalendar::readingsCount(readings)
                        : date;
@@ -213,9 +237,9 @@ public:
         if (orientation != Qt::Horizontal)
             return {};
         if (role == Qt::DisplayRole)
-            return m_locale.dayName(section + 1, QLocale::ShortFormat);
+            return m_locale.dayName((section + firstWeekday()) % 7 + 1, QLocale::ShortFormat);
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-            return m_locale.dayName(section + 1, QLocale::LongFormat);
+            return m_locale.dayName((section + firstWeekday()) % 7 + 1, QLocale::LongFormat);
         return {};
     }
 
@@ -241,7 +265,7 @@ QString ReadingsCalendar::onThisDayText(int count)
 
 QString ReadingsCalendar::dayText(int day)
 {
-    return calendarLocale().toString(qtDate(day), QStringLiteral("d MMMM yyyy"));
+    return longDate(calendarLocale(), qtDate(day));
 }
 
 ReadingsCalendar::ReadingsCalendar(QWidget* parent)
@@ -303,7 +327,7 @@ ReadingsCalendar::ReadingsCalendar(QWidget* parent)
             m_current =
                 dayNumber(date.year, date.month, toEnd ? daysInMonth(date.year, date.month) : 1);
         } else {
-            m_current += toEnd ? 6 - weekday(m_current) : -weekday(m_current);
+            m_current += toEnd ? 6 - columnOf(m_current) : -columnOf(m_current);
         }
         choose(m_current);
     };

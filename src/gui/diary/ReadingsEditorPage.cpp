@@ -429,7 +429,7 @@ void ReadingsEditorPage::Button20Click()
     if (outcome != DiarySaveOutcome::Saved)
         return;
     announceDiary();
-    m_state.prompter().tell(kSaveSuccess);
+    m_state.prompter().tell(Message(kSaveSuccess));
 }
 
 } // namespace kestrava

@@ -16,6 +16,28 @@ ReportWords reportWords()
         QCoreApplication::translate("kestrava::AppState", "Question").toStdString();
     words.dateCaption = QCoreApplication::translate("kestrava::AppState", "Date").toStdString();
     words.nameCaption = QCoreApplication::translate("kestrava::AppState", "Name").toStdString();
+    words.pictureDate =
+        QCoreApplication::translate("kestrava::AppState",
+                                    "Date: ", "the screenshot's header, before the date")
+            .toStdString();
+    words.picturePerson =
+        QCoreApplication::translate("kestrava::AppState",
+                                    "Person: ", "the screenshot's header, before the person")
+            .toStdString();
+    return words;
+}
+
+DeckPageWords deckPageWords()
+{
+    const auto word = [](const char* text) {
+        return QCoreApplication::translate("kestrava::MyDecksPage", text).toStdString();
+    };
+    DeckPageWords words;
+    words.designer = word(QT_TRANSLATE_NOOP("kestrava::MyDecksPage", "Designer:"));
+    words.cards = word(QT_TRANSLATE_NOOP("kestrava::MyDecksPage", "Number of cards:"));
+    words.year = word(QT_TRANSLATE_NOOP("kestrava::MyDecksPage", "Year:"));
+    words.country = word(QT_TRANSLATE_NOOP("kestrava::MyDecksPage", "Country:"));
+    words.description = word(QT_TRANSLATE_NOOP("kestrava::MyDecksPage", "Description:"));
     return words;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reading/Renderer.h"
+#include "core/reference/DeckPage.h"
 
 #include <QString>
 
@@ -8,6 +9,9 @@ namespace kestrava {
 
 // The headings of the report, in the interface language.
 ReportWords reportWords();
+
+// The labels of the deck page, in the interface language.
+DeckPageWords deckPageWords();
 
 // What a screen reader hears of the pictures, in the interface language.
 struct SpokenWords

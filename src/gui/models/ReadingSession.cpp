@@ -3,6 +3,7 @@
 #include "core/cards/Card.h"
 #include "core/diary/ReadingStore.h"
 #include "core/reading/Deal.h"
+#include "gui/common/Guard.h"
 #include "gui/common/Texts.h"
 #include "gui/models/AppState.h"
 #include "gui/models/FileNamePreview.h"
@@ -11,8 +12,19 @@
 
 namespace kestrava {
 
-ReadingSession::ReadingSession(AppState& state, QObject* parent) : QObject(parent), m_state(state)
+ReadingSession::ReadingSession(AppState& state, QObject* parent)
+    : QObject(parent), m_state(state), m_codePage(state.preferences().get().codePage)
 {
+    // The pages of the reading shown are written again in the charset chosen
+    // now, so the views and the next save read right.
+    connect(&state.preferences(), &PreferencesModel::changed, this, [this] {
+        const int codePage = m_state.preferences().get().codePage;
+        if (codePage == m_codePage)
+            return;
+        m_codePage = codePage;
+        if (m_hasRendering)
+            guarded(m_state.prompter(), [this] { rerender(); });
+    });
 }
 
 void ReadingSession::deal(const std::string& question)
@@ -27,7 +39,7 @@ void ReadingSession::deal(const std::string& question)
     });
     switch (preparation.compatibility) {
     case Compatibility::TooFewCards:
-        m_state.prompter().tell(kTooFewCardsMessage);
+        m_state.prompter().tell(Message(kTooFewCardsMessage));
         return;
     case Compatibility::NotADeck:
         // A deck of any other count cannot be dealt from; the click says why.

@@ -87,6 +87,7 @@ private:
     RasterCanvas m_picture;
     RenderResult m_rendered;
     bool m_hasRendering = false;
+    int m_codePage = 0;
     QString m_name;
     Shuffle m_shuffle;
     Change m_change;

@@ -1,5 +1,6 @@
 #include "gui/reference/CompareCardsPage.h"
 
+#include "core/reading/PageCharset.h"
 #include "core/reference/CardTools.h"
 #include "gui/models/AppState.h"
 #include "gui/models/FolderLists.h"
@@ -16,8 +17,8 @@ CompareCardsPage::CompareCardsPage(AppState& state, QWidget* parent)
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& decks, const std::vector<bool>& checks) {
               const auto file = comparePageFile(s.folder());
-              writeLines(
-                  file, comparePage(s.folder(), card, title, decks, checks, s.preferences().get()));
+              writeLines(file, inDeclaredCharset(comparePage(s.folder(), card, title, decks, checks,
+                                                             s.preferences().get())));
               return file;
           })
 {

@@ -8,6 +8,7 @@
 #include "gui/models/AppState.h"
 #include "gui/models/Binder.h"
 #include "gui/models/FolderLists.h"
+#include "gui/models/InterfaceWords.h"
 #include "gui/models/TitleSetModel.h"
 #include "gui/reference/ImportDeckDialog.h"
 
@@ -100,7 +101,7 @@ void MyDecksPage::showDeck()
     // A page that cannot be built leaves the view as it was, without a word.
     try {
         if (kestrava::showDeck(m_state.folder(), *deck, m_state.titleList(),
-                               m_state.preferences().get())
+                               m_state.preferences().get(), deckPageWords())
                 .pageWritten) {
             m_view->showFile(deckPageFile(m_state.folder()));
             // Each picture has its number above and its title below it.

@@ -1,5 +1,6 @@
 #include "gui/reference/ReadCardsPage.h"
 
+#include "core/reading/PageCharset.h"
 #include "core/reference/CardTools.h"
 #include "gui/common/Announce.h"
 #include "gui/common/Guard.h"
@@ -8,6 +9,7 @@
 #include "gui/models/AppState.h"
 #include "gui/models/FolderLists.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -38,8 +40,10 @@ ReadCardsPage::ReadCardsPage(AppState& state, QWidget* parent)
           [](const AppState& s, int card, const std::string& title,
              const std::vector<std::string>& sources, const std::vector<bool>& checks) {
               const auto file = readCardPageFile(s.folder());
-              writeLines(file, readCardPage(s.folder(), card, title, sources, checks,
-                                            s.preferences().get()));
+              writeLines(file, inDeclaredCharset(readCardPage(
+                                   s.folder(), card, title, sources, checks, s.preferences().get(),
+                                   toBytes(QCoreApplication::translate("kestrava::ReadCardsPage",
+                                                                       "Reversed Card")))));
               return file;
           })
 {

@@ -337,17 +337,23 @@ void MainWindow::enterFullScreen(QWidget* panel, FullScreenPage& owner)
     const QPointer<QWidget> focus = focusWidget();
     m_fullScreenOwner = &owner;
     m_windowedPlace = pos();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_clientLayout->addWidget(panel);
     panel->show();
     m_pages->hide();
     statusBar()->hide();
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The page shows its full-screen buttons and the layouts settle before
+    // the request: wider buttons (longer captions) would otherwise widen the
+    // window after it, and a window resized then is no longer full screen.
+    owner.setFullScreen(true);
+    m_clientLayout->activate();
+    if (layout())
+        layout()->activate();
     // The window manager takes the frame off a full-screen window. Changing
     // the window's flags would make the window anew, and a new window is not
     // given the keyboard: keys would act on controls nobody sees focused.
     showFullScreen();
-    owner.setFullScreen(true);
     keepFocusShown(focus, owner.switchButton());
 }
 

@@ -7,6 +7,7 @@
 #include "core/reading/FileNameTemplate.h"
 #include "core/reading/RtfWriter.h"
 #include "core/srml/SectionReader.h"
+#include "gui/common/CoreText.h"
 #include "gui/common/Guard.h"
 #include "gui/common/HtmlView.h"
 #include "gui/common/Texts.h"
@@ -15,6 +16,7 @@
 #include "gui/models/Binder.h"
 #include "gui/models/InterfaceWords.h"
 #include "gui/models/ReadingSession.h"
+#include "gui/table/NameBar.h"
 #include "pdf/PdfFile.h"
 #include "web/PageLayout.h"
 
@@ -49,9 +51,11 @@ QWidget* viewPanel(const QString& name, QWidget* view, QWidget* parent)
 CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_panel(named(new QWidget(this), QStringLiteral("Panel2")))
 {
-    auto* toolbar = named(new QWidget(m_panel), QStringLiteral("Panel1"));
-    auto* nameLabel = makeLabel(QStringLiteral("Label49"), tr("Name:"), toolbar);
-    m_name = named(new QLineEdit(toolbar), QStringLiteral("Edit2"));
+    auto* namePart = new QWidget(m_panel);
+    auto* buttonsPart = new QWidget(m_panel);
+    QWidget* toolbar = buttonsPart;
+    auto* nameLabel = makeLabel(QStringLiteral("Label49"), tr("Name:"), namePart);
+    m_name = named(new QLineEdit(namePart), QStringLiteral("Edit2"));
     nameLabel->setBuddy(m_name);
     m_saveSrml = makeButton(QStringLiteral("Button4"), tr("Save SRML"), toolbar);
     auto* saveRtfButton = makeButton(QStringLiteral("ButtonSaveRTF"), tr("Save RTF"), toolbar);
@@ -66,14 +70,23 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     m_newReadingButton->hide();
     m_restoreButton->hide();
     m_saveSrml->setEnabled(false);
-    auto* bar = new QHBoxLayout(toolbar);
-    bar->setContentsMargins(4, 2, 4, 2);
-    bar->addWidget(nameLabel);
-    bar->addWidget(m_name, 1);
+    auto* nameRow = new QHBoxLayout(namePart);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(m_name, 1);
+    auto* bar = new QHBoxLayout(buttonsPart);
+    bar->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* button :
          {m_saveSrml, saveRtfButton, saveHtmlButton, m_savePdfButton, m_printButton,
           screenshotButton, m_newReadingButton, m_fullScreenButton, m_restoreButton})
         bar->addWidget(button);
+    bar->addStretch(1);
+    // The name field keeps room for about fourteen letters beside the buttons.
+    auto* toolbarRow = named(
+        new NameBar(namePart, buttonsPart,
+                    nameLabel->sizeHint().width() + m_name->fontMetrics().averageCharWidth() * 14,
+                    m_panel),
+        QStringLiteral("Panel1"));
 
     m_views = named(new QStackedWidget(m_panel), QStringLiteral("PanelViews"));
     m_pictureBox = named(new QScrollArea(m_views), QStringLiteral("ScrollBoxCardTable"));
@@ -115,7 +128,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
-    panelLayout->addWidget(toolbar);
+    panelLayout->addWidget(toolbarRow);
     panelLayout->addWidget(m_views, 1);
     panelLayout->addWidget(m_tabs);
     auto* layout = new QVBoxLayout(this);
@@ -155,7 +168,7 @@ CardTablePage::CardTablePage(AppState& state, QWidget* parent)
         m_printer.reset();
         m_printButton->setEnabled(true);
         if (!success)
-            m_state.prompter().tell("The reading could not be printed.");
+            m_state.prompter().tell(toBytes(tr("The reading could not be printed.")));
     });
     connect(screenshotButton, &QPushButton::clicked, this, &CardTablePage::screenshot);
     connect(m_fullScreenButton, &QPushButton::clicked, this, &CardTablePage::fullScreenRequested);
@@ -303,10 +316,10 @@ void CardTablePage::Button4Click()
     guarded(m_state.prompter(), [this] {
         const ReadingStore database(m_state.folder(), Store::Database);
         if (database.save(toBytes(m_name->text()), m_state.session().reading(), m_state.prompter(),
-                          kDatabaseOverwriteQuestion)) {
+                          toBytes(coreText(kDatabaseOverwriteQuestion)))) {
             // The list holds the new entry by the time success is said.
             m_state.storesWritten();
-            m_state.prompter().tell(kSaveSuccess);
+            m_state.prompter().tell(Message(kSaveSuccess));
         } else {
             m_name->setFocus();
         }
@@ -315,7 +328,7 @@ void CardTablePage::Button4Click()
 }
 
 std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QString& title,
-                                                                     std::string_view filter)
+                                                                     const QString& filter)
 {
     // A desktop folder that does not exist is not found: the dialog then
     // keeps its own folder.
@@ -325,7 +338,7 @@ std::optional<std::filesystem::path> CardTablePage::chooseExportFile(const QStri
     if (!desktop.isEmpty() && std::filesystem::is_directory(toPath(desktop), error))
         folder = toPath(desktop);
     // Every export asks before it replaces a file, as every other save does.
-    return chooseFileToWrite(m_state.prompter(), toBytes(title), filter, folder,
+    return chooseFileToWrite(m_state.prompter(), toBytes(title), toBytes(filter), folder,
                              toBytes(m_name->text()));
 }
 
@@ -333,7 +346,7 @@ void CardTablePage::saveRtf()
 {
     guarded(m_state.prompter(), [this] {
         const auto file = chooseExportFile(tr("Save RTF", "the save dialog's title"),
-                                           "Rich Text Format File (*.rtf)");
+                                           tr("Rich Text Format File (*.rtf)"));
         if (file)
             kestrava::saveRtf(*file, m_state.session().richText());
     });
@@ -357,7 +370,7 @@ void CardTablePage::savePdf()
 {
     guarded(m_state.prompter(), [this] {
         const auto file =
-            chooseExportFile(tr("Save PDF", "the save dialog's title"), "PDF Document (*.pdf)");
+            chooseExportFile(tr("Save PDF", "the save dialog's title"), tr("PDF Document (*.pdf)"));
         if (!file)
             return;
         showReport();
@@ -398,7 +411,7 @@ void CardTablePage::screenshot()
 {
     guarded(m_state.prompter(), [this] {
         const auto file = chooseExportFile(tr("Screenshot", "the save dialog's title"),
-                                           "KAJPEG Image File (*.jpg)");
+                                           tr("KAJPEG Image File (*.jpg)"));
         if (!file)
             return;
         m_state.session().picture().saveJpeg(*file);

@@ -76,7 +76,7 @@ private:
     // the reading's name proposed; a file that exists is replaced only when
     // the user says so.
     std::optional<std::filesystem::path> chooseExportFile(const QString& title,
-                                                          std::string_view filter);
+                                                          const QString& filter);
 
     AppState& m_state;
     bool m_fullScreen = false;

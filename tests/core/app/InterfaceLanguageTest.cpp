@@ -29,14 +29,28 @@ TEST(InterfaceLanguage, TheBuildDecidesWhereItNamesOneOtherwiseTheDesktop)
         {"", {}, "EN"},
         {"", {"RU"}, "RU"},
         {"", {"rue"}, "EN"},
+        // A language the program does not carry is passed over.
+        {"", {"uk-UA", "ru-RU"}, "RU"},
     };
     for (const LanguageCase& c : cases) {
         std::string desktop;
         for (const std::string& tag : c.desktop)
             desktop += tag + ' ';
-        EXPECT_EQ(interfaceLanguage(c.build, c.desktop), c.expected)
+        EXPECT_EQ(interfaceLanguage(c.build, c.desktop, {"ru"}), c.expected)
             << "build '" << c.build << "', desktop " << desktop;
     }
+}
+
+TEST(InterfaceLanguage, AThirdLanguageCarriedIsFoundLikeTheSecond)
+{
+    const std::vector<std::string> carried = {"de", "ru"};
+    EXPECT_EQ(interfaceLanguage("", {"de-DE", "ru-RU"}, carried), "DE");
+    EXPECT_EQ(interfaceLanguage("", {"de_AT.UTF-8"}, carried), "DE");
+    EXPECT_EQ(interfaceLanguage("DE", {"ru-RU"}, carried), "DE");
+    EXPECT_EQ(interfaceLanguage("", {"fr-FR", "ru"}, carried), "RU");
+    // Without its texts a language is not chosen, in the build or on the desktop.
+    EXPECT_EQ(interfaceLanguage("", {"de-DE"}, {"ru"}), "EN");
+    EXPECT_EQ(interfaceLanguage("DE", {"ru-RU"}, {"ru"}), "RU");
 }
 
 } // namespace

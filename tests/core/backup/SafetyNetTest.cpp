@@ -140,9 +140,9 @@ TEST_F(SafetyNet, CopiesBesideLongNamesFitAndTheDryRunSaysWhatHappens)
     const RestoreReport report =
         restoreBackup(journal.folder(), plan, RestoreMode::AddMissing, journal.clock);
     EXPECT_EQ(report.restoredBeside, promised);
-    EXPECT_NE(restoreSummary(report).find("0 added, 0 replaced, 10 restored beside"),
+    EXPECT_NE(restoreSummary(report).text().find("0 added, 0 replaced, 10 restored beside"),
               std::string::npos)
-        << restoreSummary(report);
+        << restoreSummary(report).text();
     ASSERT_EQ(report.restoredBeside.size(), readerNames().size());
     for (const std::string& name : report.restoredBeside) {
         const std::string leaf = fs::path(name).filename().string();

@@ -108,7 +108,7 @@ TEST(ManualChoice, BadLayoutStopsThePickBeforeItLays)
     EXPECT_FALSE(choice.nextPickProblem());
     ASSERT_EQ(choice.pick(1), 0);
     // The layout lists hold no place for the second card: said before the pick.
-    EXPECT_EQ(choice.nextPickProblem(), "The spread has no place for card 2.");
+    EXPECT_EQ(choice.nextPickProblem()->text(), "The spread has no place for card 2.");
     EXPECT_THROW(choice.pick(2), Error);
     EXPECT_TRUE(choice.inStrip(2));
     EXPECT_EQ(choice.remaining(), 1);

@@ -5,6 +5,7 @@
 #include "core/cards/Card.h"
 #include "core/srml/SectionReader.h"
 #include "core/srml/SpreadDocument.h"
+#include "support/CharsetDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,29 @@ TEST_F(Deal, ComposesTheReadingSuggestsItsNameAndWritesBothPages)
     EXPECT_EQ(readLines(previewPagePath(temp.folder())), result.render.preview);
     EXPECT_EQ(temp.readRaw("xfiles/newSpread-0001.html"), joinLines(result.render.report));
     EXPECT_EQ(canvas.ofKind(CanvasCall::Jpeg).size(), 2u);
+}
+
+TEST_F(Deal, ReportAndPreviewAreWrittenInTheCharsetTheyDeclare)
+{
+    // Cyrillic, accented Latin, and a sun that no 8-bit charset has.
+    request.person = "Анна Éva ☉";
+    prefs.addName = true;
+    for (int codePage = 0; codePage < static_cast<int>(Preferences::kCodePages.size());
+         ++codePage) {
+        prefs.codePage = codePage;
+        const std::string charset(prefs.codePageName());
+        SCOPED_TRACE(charset);
+        runDeal();
+        ASSERT_TRUE(result.pagesWritten);
+        for (const auto& [file, page] :
+             {std::pair{reportPagePath(temp.folder()), result.render.report},
+              std::pair{previewPagePath(temp.folder()), result.render.preview}}) {
+            const std::string bytes = readFile(file);
+            EXPECT_NE(bytes.find("charset=" + charset), std::string::npos);
+            EXPECT_EQ(decodedPage(bytes, charset), joinLines(page));
+            EXPECT_NE(joinLines(page).find("Анна Éva ☉"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(Deal, NameDropsRestrictedSymbolsOfThePerson)

@@ -136,7 +136,7 @@ void ReadingFolder::addSource(const std::string& name, const std::string& headin
 void ReadingFolder::render(const Lines& reading, Canvas& target, RenderResult& result) const
 {
     const auto deck = deckFolder();
-    const RenderInput input{temp.folder(), reading, deck, prefs, sources, titles};
+    const RenderInput input{temp.folder(), reading, deck, prefs, sources, titles, words};
     renderReading(input, target, result);
 }
 

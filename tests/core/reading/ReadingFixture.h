@@ -83,6 +83,7 @@ protected:
 
     TempProgramFolder temp;
     Preferences prefs;
+    ReportWords words;
     std::vector<std::string> sources;
     std::vector<std::string> titles;
     RecordingCanvas canvas;

@@ -405,6 +405,15 @@ TEST_F(Renderer, HeaderWithoutDateAndPersonStillWritesItsCaptions)
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[1].text, "Date: ");
     EXPECT_EQ(texts[2].text, "Person: ");
+    // The captions are the interface's words.
+    words.pictureDate = "Дата: ";
+    words.picturePerson = "Имя: ";
+    canvas = RecordingCanvas{};
+    render(reading);
+    const auto translated = canvas.ofKind(CanvasCall::Text);
+    ASSERT_EQ(translated.size(), 5u);
+    EXPECT_EQ(translated[1].text, "Дата: ");
+    EXPECT_EQ(translated[2].text, "Имя: ");
 }
 
 TEST_F(Renderer, NoFrameMeansNoRectangleOfThePicture)

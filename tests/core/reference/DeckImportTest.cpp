@@ -350,7 +350,7 @@ TEST_F(ImportFolder, ReplacingAnExistingDeckAsksFirst)
     Answering no(Answer::No);
     EXPECT_EQ(importDeck(home.folder(), "Trumps", plan(), {}, decode, no), ImportOutcome::Kept);
     ASSERT_EQ(no.questions.size(), 1u);
-    EXPECT_EQ(no.questions[0], replaceDeckQuestion("Trumps"));
+    EXPECT_EQ(no.questions[0], replaceDeckQuestion("Trumps").text());
     EXPECT_EQ(listFiles(deck("Trumps") / "normal").size(), 78u);
 
     Answering yes(Answer::Yes);

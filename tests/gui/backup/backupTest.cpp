@@ -205,7 +205,7 @@ void BackupTest::restoreAddsWhatIsMissingAndRefreshesTheList()
     QCOMPARE(journal.fixture.prompter.messages.size(), std::size_t{1});
     const std::string& message = journal.fixture.prompter.messages.back();
     QVERIFY2(message.starts_with("Success!") &&
-                 message.find("1 file(s) restored") != std::string::npos,
+                 message.find("1 file restored") != std::string::npos,
              message.c_str());
     QCOMPARE(journal.fixture.prompter.details.back(), std::string("Added: database/Bob.srml\n"));
     QCOMPARE(journal.fixture.prompter.actionCaptions.back(), std::string("Undo the last restore"));
@@ -317,7 +317,7 @@ void BackupTest::secondLanguageCaptions()
     const Caption page[] = {{"ButtonBackUp", u"Копия…"},
                             {"ButtonRestore", u"Восстановить…"},
                             {"CheckBoxBackupDecks", u"С колодами"},
-                            {"CheckBoxDailyBackup", u"Резервная копия дневника раз в день"}};
+                            {"CheckBoxDailyBackup", u"Резервная копия журнала раз в день"}};
     for (const Caption& caption : page)
         check(window.get(), caption);
     // The dialog is made when a restore first needs it.
@@ -428,7 +428,7 @@ void BackupTest::theSuccessMessageIsARealBoxWithDetailsAndUndo()
     std::string many;
     for (int i = 0; i < 1000; ++i)
         many += "Replaced: diary/Reading " + std::to_string(i) + ".srml\n";
-    QVERIFY(prompter.tellWithDetails("Success!\n\n1000 file(s) restored.", many,
+    QVERIFY(prompter.tellWithDetails("Success!\n\n1000 files restored.", many,
                                      "Undo the last restore"));
     QCOMPARE(details, toQt(many));
     QVERIFY(fits);

@@ -170,9 +170,9 @@ void DailyBackupTest::aBackupThatCannotBeWrittenIsToldOncePerStart_data()
                                                            "a day\" in Preferences, Save Options"),
                                             QStringLiteral("backups")};
     QTest::newRow("Russian") << QStringLiteral("RU")
-                             << QStringList{QStringLiteral("Ежедневную резервную копию дневника"),
+                             << QStringList{QStringLiteral("Ежедневную резервную копию журнала"),
                                             QStringLiteral("снимите флажок «Резервная копия "
-                                                           "дневника раз в день»"),
+                                                           "журнала раз в день»"),
                                             QStringLiteral("«Настройки», «Сохранение»"),
                                             QStringLiteral("backups")};
 }

@@ -1,4 +1,6 @@
 #include "SecondLanguageCaptions.h"
+#include "core/app/Preferences.h"
+#include "core/reference/DeckPage.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/diary/RestoreDialog.h"
 #include "gui/models/AppState.h"
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 using namespace kestrava;
@@ -36,6 +39,9 @@ private slots:
     void everyCaptionOfTheTableHasItsSecondLanguageText();
     void noSourceTextIsLeftOnAPageInTheSecondLanguage();
     void noControlSaysTheSameEnglishInBothLanguages();
+    void aThirdLanguageNeedsOnlyItsTranslationFile();
+    void generatedPagesAndPicturesSpeakTheInterfaceLanguage();
+    void theCardTablesNameFieldKeepsItsRoomInBothLanguages();
 };
 
 namespace {
@@ -328,6 +334,94 @@ void LanguageTest::noControlSaysTheSameEnglishInBothLanguages()
     same.removeDuplicates();
     if (!same.isEmpty())
         QFAIL(qPrintable(same.join(QLatin1Char('\n'))));
+}
+
+// A language is the translation file built into the program: a German file,
+// built as the build builds every file of translations/, is found, chosen
+// for a German desktop or build, and speaks.
+void LanguageTest::aThirdLanguageNeedsOnlyItsTranslationFile()
+{
+    QCOMPARE(carriedLanguages(), QStringList{QStringLiteral("ru")});
+    QTemporaryDir folder;
+    QFile source(folder.filePath(QStringLiteral("kestrava_de.ts")));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>kestrava::MainWindow</name>
+    <message>
+        <source>New Reading</source>
+        <translation>Neue Legung</translation>
+    </message>
+</context>
+</TS>
+)");
+    source.close();
+    QProcess lrelease;
+    lrelease.start(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
+                   {QStringLiteral("-silent"), source.fileName()});
+    QVERIFY(lrelease.waitForFinished() && lrelease.exitCode() == 0);
+
+    QCOMPARE(carriedLanguages(folder.path()), QStringList{QStringLiteral("de")});
+    QCOMPARE(chosenInterfaceLanguage(QStringLiteral("de"), folder.path()), QStringLiteral("DE"));
+    const InterfaceTranslation german(QStringLiteral("DE"), folder.path());
+    QVERIFY(german.loaded());
+    QCOMPARE(QCoreApplication::translate("kestrava::MainWindow", "New Reading"),
+             QStringLiteral("Neue Legung"));
+}
+
+// The screenshot's header and the deck page's labels are the interface's;
+// the English build keeps the texts as they were.
+void LanguageTest::generatedPagesAndPicturesSpeakTheInterfaceLanguage()
+{
+    TempProgramFolder home;
+    home.makeDeck("Marseille", 22);
+    writeLines(home.folder().deckFolder("Marseille") / "info.srml",
+               {"[DESCRIPTION]", "A deck", "[/DESCRIPTION]"});
+    const std::vector<std::string> titles(79, "Title");
+    const auto descriptionLabel = [&] {
+        const Lines page =
+            deckPage(home.folder(), "Marseille", "22", titles, Preferences{}, deckPageWords());
+        return std::find(page.begin(), page.end(),
+                         std::string(R"(<span class="ch">)") + deckPageWords().description +
+                             "</span> ") != page.end();
+    };
+    QCOMPARE(reportWords().pictureDate, std::string("Date: "));
+    QCOMPARE(deckPageWords().description, std::string("Description:"));
+    QVERIFY(descriptionLabel());
+    const InterfaceTranslation russian(QStringLiteral("RU"));
+    QCOMPARE(QString::fromStdString(reportWords().pictureDate), QStringLiteral(u"Дата: "));
+    QCOMPARE(QString::fromStdString(reportWords().picturePerson), QStringLiteral(u"Имя: "));
+    QCOMPARE(QString::fromStdString(deckPageWords().description), QStringLiteral(u"Описание:"));
+    QCOMPARE(QString::fromStdString(deckPageWords().cards), QStringLiteral(u"Число карт:"));
+    QVERIFY(descriptionLabel());
+}
+
+// Longer captions move the Card Table's buttons below the name rather than
+// squeeze the name field; every button stays whole.
+void LanguageTest::theCardTablesNameFieldKeepsItsRoomInBothLanguages()
+{
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        ProgramFixture fixture;
+        fixture.language = language;
+        const auto window = fixture.start();
+        click(window.get(), "Button2");
+        window->pages()->setCurrentIndex(MainWindow::CardTable);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* name = widget<QLineEdit>(window.get(), "Edit2");
+        QVERIFY2(name->width() >= name->fontMetrics().averageCharWidth() * 12,
+                 qPrintable(language + QStringLiteral(": %1 px").arg(name->width())));
+        const auto buttons = widget<QWidget>(window.get(), "Panel1")->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (!button->isVisible())
+                continue;
+            QVERIFY2(button->width() >= button->minimumSizeHint().width(),
+                     qPrintable(button->objectName()));
+            const QRect shown(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+            QVERIFY2(window->rect().contains(shown), qPrintable(button->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(LanguageTest)

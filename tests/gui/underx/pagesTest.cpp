@@ -95,12 +95,19 @@ void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("enter");
     QTest::addColumn<QString>("leave");
-    QTest::newRow("card table") << QStringLiteral("card table") << QStringLiteral("ButtonFSV")
-                                << QStringLiteral("ButtonNSV");
-    QTest::newRow("readings editor") << QStringLiteral("readings editor")
-                                     << QStringLiteral("Button23") << QStringLiteral("Button24");
-    QTest::newRow("manual choice") << QStringLiteral("manual choice")
-                                   << QStringLiteral("ButtonFSV2") << QStringLiteral("ButtonNSV2");
+    QTest::addColumn<QString>("language");
+    for (const QString& language : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        // The Russian captions make the Card Table's buttons wider than the window.
+        QTest::addRow("card table, %s", qPrintable(language))
+            << QStringLiteral("card table") << QStringLiteral("ButtonFSV")
+            << QStringLiteral("ButtonNSV") << language;
+        QTest::addRow("readings editor, %s", qPrintable(language))
+            << QStringLiteral("readings editor") << QStringLiteral("Button23")
+            << QStringLiteral("Button24") << language;
+        QTest::addRow("manual choice, %s", qPrintable(language))
+            << QStringLiteral("manual choice") << QStringLiteral("ButtonFSV2")
+            << QStringLiteral("ButtonNSV2") << language;
+    }
 }
 
 // The frame goes and comes back with full screen, which makes the window
@@ -113,7 +120,9 @@ void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown()
     QFETCH(QString, page);
     QFETCH(QString, enter);
     QFETCH(QString, leave);
+    QFETCH(QString, language);
     ProgramFixture fixture;
+    fixture.language = language;
     auto window = fixture.start();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -136,6 +145,9 @@ void PagesTest::fullScreenKeepsTheWindowActiveAndTheFocusShown()
     QTRY_VERIFY(window->isFullScreen());
     // The window manager takes the frame off: the window is the screen.
     QTRY_COMPARE(window->frameGeometry(), window->screen()->geometry());
+    // and stays so once the page has shown its full-screen buttons.
+    QTest::qWait(300);
+    QVERIFY(window->isFullScreen());
     QTRY_COMPARE(QApplication::activeWindow(), window.get());
     QCOMPARE(QApplication::focusWidget(), leaveButton);
     QVERIFY(leaveButton->isVisible());
