@@ -44,7 +44,8 @@ QPixmap splashPicture(const std::filesystem::path& file)
 } // namespace
 
 SplashWindow::SplashWindow(const std::filesystem::path& picture)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::X11BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("SplashWindow"));
     setFixedSize(kWidth, kHeight);
