@@ -200,6 +200,8 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     sideBox->setFocusPolicy(Qt::NoFocus);
     sideBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sideBox->setWidgetResizable(true);
+    // The panel keeps its place at the right edge while the bar is hidden.
+    sideBox->setAlignment(Qt::AlignRight | Qt::AlignTop);
     sideBox->setWidget(m_side);
     sideBox->setFixedWidth(m_side->width() +
                            sideBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
