@@ -24,7 +24,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -191,7 +193,20 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(0);
     panelLayout->addWidget(m_scrollBox, 1);
-    panelLayout->addWidget(m_side);
+    // On a short screen or with large text the side panel scrolls rather
+    // than letting its controls lie over one another.
+    auto* sideBox = named(new QScrollArea(m_panel), QStringLiteral("ScrollBoxEditorSide"));
+    sideBox->setFrameShape(QFrame::NoFrame);
+    sideBox->setFocusPolicy(Qt::NoFocus);
+    sideBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideBox->setWidgetResizable(true);
+    // The panel keeps its place at the right edge while the bar is hidden.
+    sideBox->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    sideBox->setWidget(m_side);
+    sideBox->setFixedWidth(m_side->width() +
+                           sideBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                         sideBox->verticalScrollBar()));
+    panelLayout->addWidget(sideBox);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);

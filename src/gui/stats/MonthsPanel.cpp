@@ -4,6 +4,7 @@
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/stats/ChartStyle.h"
+#include "gui/stats/PatternSource.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -191,7 +192,7 @@ void MonthsPanel::fillTable(const std::vector<MonthFigures>& months)
                                      tr("%1, readings: %2").arg(label).arg(month.readings)));
         for (int share = 0; share < kShares; ++share) {
             const auto [part, whole] = shareOf(month, share);
-            const QString text = toQt(shareText(part, whole));
+            const QString text = percentText(part, whole);
             m_months->setItem(
                 at, 2 + share,
                 figureCell(text, tr("%1, %2: %3").arg(label, headings[2 + share], text)));

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableWidget>
 
 namespace kestrava {
@@ -27,12 +28,20 @@ QString PatternSource::suit(int s) const
 
 QString probabilityText(double p)
 {
-    return p < 0.001 ? QStringLiteral("< 0.001") : QString::number(p, 'f', 3);
+    const QLocale locale;
+    return p < 0.001 ? QStringLiteral("< ") + locale.toString(0.001, 'f', 3)
+                     : locale.toString(p, 'f', 3);
 }
 
 QString expectedText(double expected)
 {
-    return QString::number(expected, 'f', 2);
+    return QLocale().toString(expected, 'f', 2);
+}
+
+QString percentText(int part, int whole)
+{
+    const double percent = whole > 0 ? 100.0 * part / whole : 0.0;
+    return QLocale().toString(percent, 'f', 1) + QLatin1Char('%');
 }
 
 void makeFiguresTable(QTableWidget* table, const QStringList& headings)

@@ -34,10 +34,13 @@ struct PatternSource
     QString suit(int s) const;
 };
 
+// Numbers are written in the interface's locale, the default QLocale.
 // A probability as a table shows it: three decimals, "< 0.001" below that.
 QString probabilityText(double p);
 // An expected count: two decimals.
 QString expectedText(double expected);
+// A share of a whole in per cent, one decimal.
+QString percentText(int part, int whole);
 
 // A table whose cells the arrow keys move between and Tab leaves, one row
 // chosen at a time, nothing edited.

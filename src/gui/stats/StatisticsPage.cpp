@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -331,7 +332,7 @@ void StatisticsPage::showFigures()
         summary << tr("Readings: %1. Cards that fell: %2. A fair shuffle gives each card %3.")
                        .arg(stats.readings)
                        .arg(stats.falls)
-                       .arg(stats.fairCount(), 0, 'f', 2);
+                       .arg(QLocale().toString(stats.fairCount(), 'f', 2));
         QStringList shares;
         // Majors, the four suits, reversed, blank.
         const std::vector<ShareLine> lines = shareLines(stats, m_suits);
@@ -340,7 +341,7 @@ void StatisticsPage::showFigures()
                                  : i == 5 ? tr("Reversed")
                                  : i == 6 ? tr("Blank")
                                           : toQt(lines[i].name);
-            shares << name + QLatin1Char(' ') + toQt(shareText(lines[i].count, lines[i].whole));
+            shares << name + QLatin1Char(' ') + percentText(lines[i].count, lines[i].whole);
         }
         summary << shares.join(QStringLiteral(" · "));
         QStringList top;

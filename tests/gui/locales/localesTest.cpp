@@ -1,8 +1,11 @@
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/diary/ReadingsCalendar.h"
 #include "support/GuiFixture.h"
+#include "support/StoreFixtures.h"
 
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -76,6 +79,27 @@ void LocalesTest::calendarAndNumbersFollowTheDesktopAndTheInterface()
              firstDay);
     QCOMPARE(ReadingsCalendar::dayText(20788), date); // 1 December 2026
     QCOMPARE(QLocale().toString(18.9, 'f', 1) + QLocale().percent(), number);
+
+    // The Statistics page writes every number of a line with the same
+    // decimal separator: the averages, the shares and the p-values.
+    ProgramFixture fixture;
+    fixture.language = language;
+    writeReading(fixture.home(), Store::Database, "First", laid({{13}, {14}, {15}}));
+    writeReading(fixture.home(), Store::Diary, "Second",
+                 laid({{13, true}, {40}, {41}}).on("2024-03-06"));
+    const auto window = fixture.start();
+    openStatistics(window.get());
+    auto* summary = widget<QLabel>(window.get(), "LabelStatsSummary");
+    QTRY_VERIFY_WITH_TIMEOUT(!summary->text().isEmpty(), 10000);
+    const QChar point = number.at(2);
+    const QChar other = point == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const auto decimals = [](QChar separator) {
+        return QRegularExpression(QStringLiteral("\\d[%1]\\d").arg(separator));
+    };
+    const QString text = summary->text();
+    QVERIFY2(text.contains(decimals(point)), qPrintable(text));
+    QVERIFY2(!text.contains(decimals(other)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("0") + point + QStringLiteral("08")), qPrintable(text));
 }
 
 QTEST_MAIN(LocalesTest)

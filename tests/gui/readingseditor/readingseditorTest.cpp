@@ -12,15 +12,18 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace kestrava;
@@ -197,6 +200,8 @@ private slots:
     void fullScreenAndBackKeepReadingAndSelection();
     void controlsSpeakTheirCaptions();
     void secondLanguageCaptions();
+    void aShortWindowScrollsTheSidePanel_data();
+    void aShortWindowScrollsTheSidePanel();
 };
 
 void ReadingsEditorTest::settingPositionThreeTwiceChangesOnlyItsLines()
@@ -614,6 +619,70 @@ void ReadingsEditorTest::secondLanguageCaptions()
              QStringLiteral("Задать карту позиции:"));
     auto* editors = widget<QTabWidget>(window.get(), "PageControl2");
     QCOMPARE(editors->tabText(3), QStringLiteral("Редактор дневника"));
+}
+
+void ReadingsEditorTest::aShortWindowScrollsTheSidePanel_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dpi");
+    for (const char* language : {"EN", "RU"}) {
+        for (int dpi : {96, 144})
+            QTest::addRow("%s, %d dpi", language, dpi) << QString::fromLatin1(language) << dpi;
+    }
+}
+
+// Each row runs in a process of its own on a 1024 by 600 screen with the
+// text at the row's dots per inch, as the program started there would.
+void ReadingsEditorTest::aShortWindowScrollsTheSidePanel()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dpi);
+    if (qEnvironmentVariableIntValue("QT_FONT_DPI") != dpi) {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QString path = config.filePath(QStringLiteral("screens.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"screens": [{"name": "short", "x": 0, "y": 0, "width": 1024,
+            "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        QProcess self;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + path);
+        environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0"));
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(dpi));
+        self.setProcessEnvironment(environment);
+        self.setProcessChannelMode(QProcess::MergedChannels);
+        self.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("aShortWindowScrollsTheSidePanel:") +
+                    QString::fromLatin1(QTest::currentDataTag())});
+        QVERIFY(self.waitForFinished(60000));
+        QVERIFY2(self.exitCode() == 0, self.readAll().constData());
+        return;
+    }
+    EditorFixture fixture;
+    fixture.language = language;
+    const fs::path file = fixture.writeDiary("Short", EditorFixture::reading(3));
+    const auto window = fixture.start();
+    editorOf(window.get())->edit(pathText(file));
+    QTRY_VERIFY(editorShown(window.get()));
+    QVERIFY(window->frameGeometry().bottom() < 600);
+
+    auto* reversed = widget<QCheckBox>(window.get(), "CheckBoxSetReversed");
+    auto* chooser = widget<QListWidget>(window.get(), "ListBox8");
+    const auto onWindow = [&](QWidget* control) {
+        return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+    };
+    QVERIFY2(!onWindow(reversed).intersects(onWindow(chooser)),
+             qPrintable(QStringLiteral("tick at y %1, list down to y %2")
+                            .arg(onWindow(reversed).top())
+                            .arg(onWindow(chooser).bottom())));
+    // Tab from the list reaches the tick, scrolled into sight.
+    chooser->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), reversed);
+    QTRY_COMPARE(reversed->visibleRegion().boundingRect(), reversed->rect());
 }
 
 QTEST_MAIN(ReadingsEditorTest)
