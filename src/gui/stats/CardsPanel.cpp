@@ -2,6 +2,7 @@
 
 #include "core/cards/Card.h"
 #include "gui/common/Guard.h"
+#include "gui/common/ScrollingPage.h"
 #include "gui/common/SpokenCell.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
@@ -127,10 +128,11 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
     bottom->addLayout(left, 3);
     bottom->addLayout(right, 2);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_chartView, 3);
     layout->addLayout(bottom, 2);
+    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsCards"));
 
     connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
     // Enter (or a double click) on a card lists its readings, as a click on its bar does.

@@ -1,6 +1,7 @@
 #include "gui/stats/MonthsPanel.h"
 
 #include "core/stats/StatsReport.h"
+#include "gui/common/ScrollingPage.h"
 #include "gui/common/Texts.h"
 #include "gui/common/Widgets.h"
 #include "gui/stats/ChartStyle.h"
@@ -63,11 +64,12 @@ MonthsPanel::MonthsPanel(QWidget* parent)
     m_note->setAccessibleName(m_note->text());
     m_months->setAccessibleName(tr("Readings and shares by month"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_chartView, 3);
     layout->addWidget(m_note);
     layout->addWidget(m_months, 2);
+    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsMonths"));
 }
 
 void MonthsPanel::refill()

@@ -276,7 +276,12 @@ void ShellTest::theStoresAreReadWhenAPageFirstNeedsThem()
 
     // What the page does not show is not read: My Readings shows one store.
     QTRY_VERIFY(window->state().storeIndex(Store::Database).isRead());
-    QCOMPARE(window->state().storeIndex(Store::Diary).isRead(), page == MainWindow::Tools);
+    // Statistics counts both stores; each is read on its own, the diary's
+    // read may end after the database's.
+    if (page == MainWindow::Tools)
+        QTRY_VERIFY(window->state().storeIndex(Store::Diary).isRead());
+    else
+        QVERIFY(!window->state().storeIndex(Store::Diary).isRead());
     if (read.isEmpty()) {
         QTRY_COMPARE(readingsListed(window.get()).size(), 30);
         QTRY_VERIFY(!note->isVisible());
