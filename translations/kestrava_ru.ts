@@ -1332,6 +1332,10 @@ Open it in a browser of your choice. (The package xdg-utils lets the program fin
         <source>Blank</source>
         <translation>Пустые</translation>
     </message>
+    <message>
+        <source>Card figures</source>
+        <translation>Цифры по картам</translation>
+    </message>
 </context>
 <context>
     <name>kestrava::CommandLine</name>
@@ -1950,6 +1954,10 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <message>
         <source>No saved readings to count.</source>
         <translation>Нет сохранённых раскладов.</translation>
+    </message>
+    <message>
+        <source>Figures by month</source>
+        <translation>Цифры по месяцам</translation>
     </message>
 </context>
 <context>
@@ -2622,6 +2630,10 @@ environment variable KESTRAVA_HOME names. Qt&apos;s own options (-platform,
     <message>
         <source>Position %1: %2, %3</source>
         <translation>Позиция %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>The reading&apos;s details and cards</source>
+        <translation>Сведения и карты расклада</translation>
     </message>
 </context>
 <context>

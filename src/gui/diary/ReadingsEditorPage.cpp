@@ -198,6 +198,7 @@ ReadingsEditorPage::ReadingsEditorPage(AppState& state, QWidget* parent)
     auto* sideBox = named(new QScrollArea(m_panel), QStringLiteral("ScrollBoxEditorSide"));
     sideBox->setFrameShape(QFrame::NoFrame);
     sideBox->setFocusPolicy(Qt::NoFocus);
+    sideBox->setAccessibleName(tr("The reading's details and cards"));
     sideBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sideBox->setWidgetResizable(true);
     // The panel keeps its place at the right edge while the bar is hidden.

@@ -132,7 +132,7 @@ CardsPanel::CardsPanel(AppState& state, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_chartView, 3);
     layout->addLayout(bottom, 2);
-    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsCards"));
+    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsCards"), tr("Card figures"));
 
     connect(m_spread, &QComboBox::currentIndexChanged, this, [this] { showSpread(); });
     // Enter (or a double click) on a card lists its readings, as a click on its bar does.

@@ -69,7 +69,7 @@ MonthsPanel::MonthsPanel(QWidget* parent)
     layout->addWidget(m_chartView, 3);
     layout->addWidget(m_note);
     layout->addWidget(m_months, 2);
-    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsMonths"));
+    layOutScrolling(this, layout, QStringLiteral("ScrollBoxStatsMonths"), tr("Figures by month"));
 }
 
 void MonthsPanel::refill()
