@@ -3,7 +3,6 @@
 #include "core/Error.h"
 #include "core/RegularFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -297,9 +296,10 @@ bool isDanglingEntry(const fs::path& path)
 
 NameTaken nameTaken(const fs::path& path)
 {
-    return NameTaken(Message(
-        QT_TRANSLATE_NOOP("Core", "Cannot write file \"%1\". Another file took its name meanwhile."),
-        path.string()));
+    return NameTaken(
+        Message(QT_TRANSLATE_NOOP(
+                    "Core", "Cannot write file \"%1\". Another file took its name meanwhile."),
+                path.string()));
 }
 
 // Renames without replacing: 0, or the errno (EEXIST when the name is
@@ -533,79 +533,6 @@ void SaveBatch::discard()
 void writeLines(const fs::path& path, const Lines& lines)
 {
     writeFileAtomically(path, joinLines(lines));
-}
-
-namespace {
-
-std::vector<std::string> listEntries(const fs::path& folder, bool folders)
-{
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        const bool isFolder = it->is_directory(typeEc);
-        const bool isFile = it->is_regular_file(typeEc);
-        const std::string name = it->path().filename().string();
-        if (name.empty() || isTemporaryFileName(name))
-            continue;
-        if (folders ? isFolder : isFile)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        if (lessIgnoringCase(a, b))
-            return true;
-        if (lessIgnoringCase(b, a))
-            return false;
-        return a < b;
-    });
-    return names;
-}
-
-} // namespace
-
-char foldCase(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::vector<std::string> listFiles(const fs::path& folder)
-{
-    return listEntries(folder, false);
-}
-
-std::vector<std::string> listFolders(const fs::path& folder)
-{
-    return listEntries(folder, true);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return foldCase(x) == foldCase(y);
-           });
-}
-
-bool lessIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(foldCase(x)) < static_cast<unsigned char>(foldCase(y));
-    });
-}
-
-std::string replaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    if (from.empty())
-        return text;
-    std::string out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find(from, pos)) != std::string::npos;
-         pos = hit + from.size()) {
-        out.append(text, pos, hit - pos);
-        out += to;
-    }
-    out.append(text, pos);
-    return out;
 }
 
 } // namespace kestrava
