@@ -38,6 +38,15 @@ std::vector<std::string> listEntries(const fs::path& folder, bool folders)
 
 } // namespace
 
+std::string numberedName(const std::string& fileName, int n)
+{
+    const std::size_t dot = fileName.rfind('.');
+    const bool extension = dot != std::string::npos && dot > 0;
+    const std::string stem = extension ? fileName.substr(0, dot) : fileName;
+    const std::string tail = extension ? fileName.substr(dot) : std::string();
+    return stem + " (" + std::to_string(n) + ")" + tail;
+}
+
 char foldCase(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -302,21 +302,6 @@ NameTaken nameTaken(const fs::path& path)
                 path.string()));
 }
 
-// Renames without replacing: 0, or the errno (EEXIST when the name is
-// taken). A file system without an exclusive rename gets a hard link, which
-// fails on a taken name as well, and the temporary name is let go.
-int renameNoReplace(const fs::path& from, const fs::path& to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return errno;
-    ::unlink(from.c_str());
-    return 0;
-}
-
 // Creates the temporary file a save writes before it renames it over the
 // target, in the target's folder; returns its descriptor and names it.
 int openTemporaryBeside(const fs::path& target, fs::path& temp,
@@ -350,6 +335,18 @@ int keepOwnerAndMode(int fd, const struct stat& info)
 }
 
 } // namespace
+
+int renameWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
 
 bool isTemporaryFileName(std::string_view name)
 {
@@ -432,7 +429,7 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const By
         }
     }
     if (options.newFileOnly) {
-        if (const int code = renameNoReplace(temp, target)) {
+        if (const int code = renameWithoutReplacing(temp, target)) {
             ::unlink(temp.c_str());
             if (code == EEXIST)
                 throw nameTaken(path);

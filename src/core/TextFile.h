@@ -100,6 +100,15 @@ private:
     std::set<std::filesystem::path> m_swept;
 };
 
+// Renames `from` to `to` only while `to` is free: 0, or the errno (EEXIST when
+// the name is taken). A file system without an exclusive rename gets a hard
+// link, which fails on a taken name as well, and `from` is let go.
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// "NAME.EXT" as "NAME (n).EXT" (a name without an extension takes the number
+// at its end): the next name tried where NAME is taken.
+std::string numberedName(const std::string& fileName, int n);
+
 // Whether a file name is one the save path gives its temporary files; listings
 // of folders the program writes into skip them.
 bool isTemporaryFileName(std::string_view name);

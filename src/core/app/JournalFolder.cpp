@@ -31,17 +31,6 @@ fs::path absoluteFolder(const fs::path& folder)
     return fs::absolute(folder).lexically_normal();
 }
 
-// "NAME.srml" → "NAME (n).srml"; a name without an extension takes the number
-// at its end.
-std::string numberedName(const std::string& name, int n)
-{
-    const std::size_t dot = name.rfind('.');
-    const bool extension = dot != std::string::npos && dot > 0;
-    const std::string stem = extension ? name.substr(0, dot) : name;
-    const std::string tail = extension ? name.substr(dot) : std::string();
-    return stem + " (" + std::to_string(n) + ")" + tail;
-}
-
 std::string quoted(const fs::path& path)
 {
     return "\"" + path.string() + "\"";
@@ -168,10 +157,10 @@ ProgramFolder withJournal(const ProgramFolder& folder, const std::optional<fs::p
     if (!isMarkedJournal(absolute)) {
         if (!storeHoldsFiles(absolute))
             throw JournalUnavailable(
-                Message(QT_TRANSLATE_NOOP("Core",
-                                          "The journal folder %1 holds no journal: no saved "
-                                          "reading and no \"%2\". Is it a drive that is not "
-                                          "mounted, or a folder a sync tool has not filled yet? %3"),
+                Message(QT_TRANSLATE_NOOP(
+                            "Core", "The journal folder %1 holds no journal: no saved "
+                                    "reading and no \"%2\". Is it a drive that is not "
+                                    "mounted, or a folder a sync tool has not filled yet? %3"),
                         quoted(absolute), std::string(kJournalMarkName),
                         wayOut(folder, chosen.has_value())),
                 absolute);
@@ -205,9 +194,9 @@ JournalCopy planJournalCopy(const ProgramFolder& folder, const fs::path& target)
         const fs::path store = folder.journal() / storeName;
         const fs::path inside = plan.target.lexically_relative(absoluteFolder(store));
         if (!inside.empty() && *inside.begin() != "..")
-            throw Error(
-                QT_TRANSLATE_NOOP("Core", "The journal cannot be put into one of its own folders: %1."),
-                quoted(plan.target));
+            throw Error(QT_TRANSLATE_NOOP(
+                            "Core", "The journal cannot be put into one of its own folders: %1."),
+                        quoted(plan.target));
     }
     plan.targetHoldsJournal = plan.targetIsProgramFolder || holdsJournal(plan.target);
     plan.targetFiles = journalFileCount(ProgramFolder(folder.root(), plan.target));

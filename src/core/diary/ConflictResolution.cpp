@@ -1,13 +1,12 @@
 #include "core/diary/ConflictResolution.h"
 
 #include "core/Error.h"
+#include "core/TextFile.h"
 #include "core/diary/SyncNames.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <stdio.h>
 #include <unistd.h>
 
 namespace kestrava {
@@ -24,12 +23,13 @@ std::string named(std::string_view text)
 // Renames without replacing what is there; false when the target exists.
 bool renameNoReplace(const fs::path& from, const fs::path& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    const int code = renameWithoutReplacing(from, to);
+    if (code == 0)
         return true;
-    if (errno == EEXIST)
+    if (code == EEXIST)
         return false;
     throw Error(QT_TRANSLATE_NOOP("Core", "Cannot rename %1 to %2: %3."), named(from.string()),
-                named(to.string()), std::strerror(errno));
+                named(to.string()), std::strerror(code));
 }
 
 // The copy takes the reading's name, which must still be free.
@@ -37,9 +37,10 @@ void becomeTheReading(const ReadingStore& store, const std::string& copy,
                       const std::string& reading)
 {
     if (!renameNoReplace(store.entryPath(copy), store.entryPath(reading)))
-        throw Error(QT_TRANSLATE_NOOP(
-                        "Core", "Another file took the name of the reading %1: the copy stays as %2."),
-                    named(reading), named(copy));
+        throw Error(
+            QT_TRANSLATE_NOOP(
+                "Core", "Another file took the name of the reading %1: the copy stays as %2."),
+            named(reading), named(copy));
 }
 
 // The copy under the first free "READING (N)" that no tool would take for a copy.
@@ -109,9 +110,9 @@ ConflictResolution resolveConflict(const ReadingStore& store, std::string_view c
         return result;
     }
     if (!fs::is_regular_file(fs::symlink_status(readingPath, ec)))
-        throw Error(
-            QT_TRANSLATE_NOOP("Core", "The reading %1 of the conflict copy %2 is not a file in %3."),
-            named(result.reading), named(copy), named(store.folder().string()));
+        throw Error(QT_TRANSLATE_NOOP(
+                        "Core", "The reading %1 of the conflict copy %2 is not a file in %3."),
+                    named(result.reading), named(copy), named(store.folder().string()));
 
     switch (keep) {
     case KeepVersion::Original:

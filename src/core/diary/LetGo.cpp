@@ -4,9 +4,7 @@
 #include "core/TextFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -19,17 +17,6 @@ namespace {
 std::string quoted(const fs::path& path)
 {
     return "\"" + path.string() + "\"";
-}
-
-// The file's name, or "NAME (n).EXT" when that is taken.
-std::string freeName(const std::string& name, int n)
-{
-    if (n == 1)
-        return name;
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0)
-        return name + " (" + std::to_string(n) + ")";
-    return name.substr(0, dot) + " (" + std::to_string(n) + ")" + name.substr(dot);
 }
 
 } // namespace
@@ -48,14 +35,16 @@ LetGoPlace letVersionGo(const fs::path& file, const ProgramFolder& folder, const
                     quoted(file), quoted(keep));
     const std::string name = file.filename().string();
     for (int n = 1; n < 10000; ++n) {
-        const fs::path place = keep / freeName(name, n);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, place.c_str(), RENAME_NOREPLACE) == 0)
+        const fs::path place = keep / (n == 1 ? name : numberedName(name, n));
+        const int code = renameWithoutReplacing(file, place);
+        if (code == 0)
             return {place, false};
-        if (errno == EEXIST)
+        if (code == EEXIST)
             continue;
-        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS)
-            throw Error(QT_TRANSLATE_NOOP("Core", "Cannot move %1 into %2: %3; nothing was changed."),
-                        quoted(file), quoted(keep), std::string(std::strerror(errno)));
+        if (code != EXDEV)
+            throw Error(
+                QT_TRANSLATE_NOOP("Core", "Cannot move %1 into %2: %3; nothing was changed."),
+                quoted(file), quoted(keep), std::string(std::strerror(code)));
         // Another file system: copied, read back, and only then removed.
         const std::string bytes = readFile(file);
         try {
@@ -72,9 +61,10 @@ LetGoPlace letVersionGo(const fs::path& file, const ProgramFolder& folder, const
                         quoted(place), quoted(file));
         }
         if (::unlink(file.c_str()) != 0)
-            throw Error(QT_TRANSLATE_NOOP(
-                            "Core", "A copy of %1 is kept in %2, but the file cannot be removed: %3."),
-                        quoted(file), quoted(place), std::string(std::strerror(errno)));
+            throw Error(
+                QT_TRANSLATE_NOOP(
+                    "Core", "A copy of %1 is kept in %2, but the file cannot be removed: %3."),
+                quoted(file), quoted(place), std::string(std::strerror(errno)));
         return {place, false};
     }
     throw Error(
