@@ -331,9 +331,11 @@ Message journalChangeQuestion(const JournalCopy& plan)
     return Message(QT_TRANSLATE_NOOP("Core", "%1\n\n%2\n\n%3"), head, copied, stay);
 }
 
-JournalCopy useJournalFolder(const ProgramFolder& folder, const fs::path& target)
+namespace {
+
+// Carries out a plan: copies, marks the folder, saves the choice.
+void carryOut(const ProgramFolder& folder, const JournalCopy& plan)
 {
-    const JournalCopy plan = planJournalCopy(folder, target);
     const bool marked = plan.targetIsProgramFolder || isMarkedJournal(plan.target);
     copyJournal(plan);
     if (!marked) {
@@ -347,6 +349,14 @@ JournalCopy useJournalFolder(const ProgramFolder& folder, const fs::path& target
         }
     }
     saveJournalFolder(folder, plan.target);
+}
+
+} // namespace
+
+JournalCopy useJournalFolder(const ProgramFolder& folder, const fs::path& target)
+{
+    const JournalCopy plan = planJournalCopy(folder, target);
+    carryOut(folder, plan);
     return plan;
 }
 
@@ -362,9 +372,12 @@ bool changeJournalFolder(const ProgramFolder& folder, const fs::path& target, Pr
         saveJournalFolder(folder, destination);
         return true;
     }
-    if (prompter.ask(journalChangeQuestion(planJournalCopy(folder, destination))) != Answer::Yes)
+    // The plan the question names is the one carried out: the journal is
+    // read and compared once.
+    const JournalCopy plan = planJournalCopy(folder, destination);
+    if (prompter.ask(journalChangeQuestion(plan)) != Answer::Yes)
         return false;
-    useJournalFolder(folder, destination);
+    carryOut(folder, plan);
     return true;
 }
 
